@@ -1,0 +1,32 @@
+// The bytes of a month page: an HTML 4.01 Transitional page listing every day of the
+// month on a line of its own, with a rule of underscores for notes. ASCII, CR LF lines.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The longest directory text the main dialog hands on, final backslash included.
+inline constexpr std::size_t kDirectoryMax = 260;
+// A page path: the directory, a month index of up to two digits, ".htm", the terminator.
+inline constexpr std::size_t kPagePathSize = kDirectoryMax + 2 + 4 + 1;
+
+// Where a page's bytes go; write() answers false when they could not all be written.
+class PageOutput {
+public:
+    virtual bool write(const char* bytes, std::size_t count) = 0;
+
+protected:
+    ~PageOutput() = default;
+};
+
+// CR LF, as one write of two bytes.
+bool writeLineEnd(PageOutput& page);
+
+// Writes the page of `month` of `year`, its days numbered from gDaysInMonth[month] and
+// named from `weekday` on. `weekday` runs on through the month, so that it is the weekday
+// of the next month's first day afterwards. Stops at the first failed write.
+bool writeMonthPage(PageOutput& page, int month, std::int32_t year, int& weekday);
+
+// Forms "<directory><month>.htm", the directory used as it is. False when the path does
+// not fit, rather than a shortened path that would name some other file.
+bool formatPagePath(char (&path)[kPagePathSize], const char* directory, int month);

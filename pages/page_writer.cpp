@@ -1,0 +1,60 @@
+#include "pages/page_writer.h"
+
+#include <cstdio>
+
+#include "frame/message_box.h"
+#include "pages/calendar.h"
+#include "pages/page_format.h"
+
+namespace {
+
+// A page file opened with the standard library: binary, buffered.
+class PageFile final : public PageOutput {
+public:
+    explicit PageFile(std::FILE* file) : file(file) {}
+
+    bool write(const char* bytes, std::size_t count) override {
+        return std::fwrite(bytes, 1, count, file) == count;
+    }
+
+private:
+    std::FILE* file;
+};
+
+// Buffered bytes reach the disk only when the file is closed, so a full disk may first
+// show there; a page that is not whole is removed rather than left looking finished.
+bool writePage(const char* path, int month, std::int32_t year, int& weekday) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    PageFile page(file);
+    bool written = writeMonthPage(page, month, year, weekday);
+    bool closed = std::fclose(file) == 0;
+    if (written && closed) return true;
+    std::remove(path);
+    return false;
+}
+
+void reportCannotWrite(HWND owner, const char* path) {
+    char message[sizeof "Cannot write file " + kPagePathSize];
+    std::snprintf(message, sizeof message, "Cannot write file %s", path);
+    showMessage(owner, message, MB_ICONERROR);
+}
+
+} // namespace
+
+int generateYear(HWND owner, std::int32_t year, int firstWeekday, const char* directory) {
+    if (firstWeekday < 0 || firstWeekday >= kDaysPerWeek) {
+        showMessage(owner, "Invalid first day. Must be in the range 0..6", MB_ICONERROR);
+        return -1;
+    }
+    gDaysInMonth[kFebruary] = daysInFebruary(year);
+    int weekday = firstWeekday;
+    for (int month = 0; month < kMonthsPerYear; ++month) {
+        char path[kPagePathSize];
+        if (!formatPagePath(path, directory, month) || !writePage(path, month, year, weekday)) {
+            reportCannotWrite(owner, path);
+            return -1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,125 @@
+# Source this (bash), then: wine_env_up [virtual|display]; ...; wine_env_down
+#
+# Gives Windows programs a private Wine prefix under $WINE_ENV_ROOT and, unless asked to
+# use the caller's display, a private Xvfb display. Only processes started here are
+# stopped again, by their ids, and a watchdog stops them if the calling shell dies.
+
+wine_env_up() {
+    local mode=${1:-virtual}
+    : "${WINE_ENV_ROOT:?WINE_ENV_ROOT must name a directory}"
+    mkdir -p "$WINE_ENV_ROOT" || return 1
+    export WINEPREFIX="$WINE_ENV_ROOT/prefix-$mode" WINEARCH=win32 WINEDEBUG=-all
+    # No Mono or Gecko installers, no menu entries written to $HOME.
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+    WINE_ENV_XVFB_PID=
+    if [ "$mode" = virtual ]; then
+        _wine_env_start_xvfb || return 1
+    fi
+    _wine_env_arm_watchdog
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        _wine_env_create_prefix "$mode" || return 1
+    fi
+    # One persistent server for the whole run, started with our stdio detached: the
+    # services the first Wine process starts inherit its stderr, and CTest would wait
+    # for them to close it after every test.
+    wineserver -p </dev/null >/dev/null 2>&1
+    _wine_env_keep_desktop_alive || return 1
+    wine cmd /c exit 0 </dev/null >/dev/null 2>&1
+}
+
+wine_env_down() {
+    rm -f "$WINE_ENV_ROOT/watchdog"
+    if [ -n "${WINEPREFIX:-}" ]; then
+        wineserver -k </dev/null >/dev/null 2>&1
+        _wine_env_remove_server_dir "$WINEPREFIX"
+    fi
+    if [ -n "${WINE_ENV_XVFB_PID:-}" ]; then
+        kill "$WINE_ENV_XVFB_PID" 2>/dev/null
+        wait "$WINE_ENV_XVFB_PID" 2>/dev/null
+    fi
+    WINE_ENV_XVFB_PID=
+    return 0
+}
+
+_wine_env_start_xvfb() {
+    local display_file="$WINE_ENV_ROOT/display"
+    rm -f "$display_file"
+    # -displayfd: Xvfb picks a free display itself and writes its number once it is ready.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+        3>"$display_file" </dev/null >"$WINE_ENV_ROOT/xvfb.log" 2>&1 &
+    WINE_ENV_XVFB_PID=$!
+    local tries=0
+    until [ -s "$display_file" ]; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ] || ! kill -0 "$WINE_ENV_XVFB_PID" 2>/dev/null; then
+            echo "wine-env: Xvfb did not start (see $WINE_ENV_ROOT/xvfb.log)" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    export DISPLAY=":$(tr -d ' \n' <"$display_file")"
+}
+
+_wine_env_arm_watchdog() {
+    echo $$ >"$WINE_ENV_ROOT/watchdog"
+    # In its own session, so that a process-group kill of the caller does not take it too.
+    ( setsid sh -c '
+        armed() { [ "$(cat "$4" 2>/dev/null)" = "$1" ]; }
+        while kill -0 "$1" 2>/dev/null && armed "$@"; do sleep 1; done
+        armed "$@" || exit 0
+        rm -f "$4"
+        WINEPREFIX="$2" wineserver -k
+        [ -n "$3" ] && case "$(tr "\0" " " </proc/$3/cmdline 2>/dev/null)" in
+            Xvfb*) kill "$3" ;;
+        esac' wine-env-watchdog $$ "$WINEPREFIX" "$WINE_ENV_XVFB_PID" "$WINE_ENV_ROOT/watchdog" \
+        </dev/null >/dev/null 2>&1 & )
+}
+
+_wine_env_create_prefix() {
+    local mode=$1
+    wineboot -i </dev/null >"$WINE_ENV_ROOT/wineboot.log" 2>&1 || return 1
+    # Debian's Wine looks for fonts-wine in the wrong directory; C:\windows\Fonts is
+    # always scanned. Without them caption buttons are drawn as letters.
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" ||
+        echo "wine-env: fonts-wine is not installed" >&2
+    {
+        echo REGEDIT4
+        echo
+        # A crash ends the process with a failure instead of waiting in a dialog.
+        echo '[HKEY_CURRENT_USER\Software\Wine\WineDbg]'
+        echo '"ShowCrashDialog"=dword:00000000'
+        if [ "$mode" = virtual ]; then
+            echo
+            echo '[HKEY_CURRENT_USER\Software\Wine\Explorer]'
+            echo '"Desktop"="Default"'
+            echo
+            echo '[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]'
+            echo '"Default"="800x600"'
+        fi
+    } >"$WINE_ENV_ROOT/settings.reg"
+    wine regedit /S "$WINE_ENV_ROOT/settings.reg" </dev/null >/dev/null 2>&1 || return 1
+    # -k saves the registry at once; waiting for the server would take seconds.
+    wineserver -k </dev/null >/dev/null 2>&1
+}
+
+# explorer.exe /desktop exits a second after its last client and the next GUI program
+# restarts it with that program's stderr; one idle client keeps it for the whole run.
+_wine_env_keep_desktop_alive() {
+    local keepalive="$WINE_ENV_ROOT/keepalive.exe"
+    if [ ! -f "$keepalive" ]; then
+        printf '%s\n' '#include <windows.h>' \
+            'int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { GetDesktopWindow(); Sleep(INFINITE); return 0; }' \
+            >"$WINE_ENV_ROOT/keepalive.cpp"
+        i686-w64-mingw32-g++-posix -Os -s -mwindows -o "$keepalive" "$WINE_ENV_ROOT/keepalive.cpp" ||
+            return 1
+    fi
+    ( wine "$keepalive" </dev/null >/dev/null 2>&1 & )
+}
+
+# Debian's wineserver keeps its socket in /tmp/wine-XXXXXX, named in the prefix, and
+# leaves the directory behind when it exits.
+_wine_env_remove_server_dir() {
+    local dir
+    dir=$(cat "$1/wineserver" 2>/dev/null)
+    case "$dir" in wine-??????) rm -rf "/tmp/$dir" ;; esac
+}

@@ -1,0 +1,169 @@
+#include "ui/main_dialog.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "frame/app_module.h"
+#include "frame/message_box.h"
+#include "frame/message_loop.h"
+#include "pages/calendar.h"
+#include "pages/first_weekday.h"
+#include "pages/page_format.h"
+#include "pages/page_writer.h"
+#include "res/resource.h"
+#include "ui/about_dialog.h"
+#include "ui/directory_text.h"
+
+namespace {
+
+const UpdateMapEntry kMainUpdateMap[] = {{kUpdateMapEnd, 0}};
+
+// GetDlgItemTextA limits, terminator included.
+constexpr int kYearTextLimit = 8;
+constexpr int kDirectoryLimit = 260;
+constexpr int kMenuTextLimit = 255;
+
+} // namespace
+
+MainDialog::MainDialog() : DialogWindow(IDD_MAIN), UiUpdateTable(kMainUpdateMap) {}
+
+BOOL MainDialog::handleMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                               DWORD mapId) {
+    if (mapId != 0) return FALSE;
+    switch (message) {
+    case WM_INITDIALOG: result = onInitDialog(); return TRUE;
+    case WM_SYSCOMMAND: return onSysCommand(wParam, result);
+    case WM_COMMAND:
+        return onCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam), result);
+    default: return FALSE;
+    }
+}
+
+// Every other system command (move, minimise, close) is the system's to carry out.
+BOOL MainDialog::onSysCommand(WPARAM command, LRESULT& result) {
+    if ((command & 0xFFF0) != IDM_ABOUT) return FALSE;
+    openAboutBox();
+    result = 0;
+    return TRUE;
+}
+
+// Escape and closing the window arrive as IDCANCEL; no control has the id IDOK or IDCANCEL.
+BOOL MainDialog::onCommand(WORD id, WORD notifyCode, HWND control, LRESULT& result) {
+    BOOL handled = TRUE;
+    result = 0;
+    if (id == IDC_ABOUT) openAboutBox();
+    else if (id == IDOK || id == IDCANCEL) closeWith(id);
+    else if (id == IDC_GENERATE && notifyCode == BN_CLICKED) result = onGenerate(notifyCode, id, control, handled);
+    else if (id == IDC_GET_FIRST_DAY && notifyCode == BN_CLICKED) onGetFirstDay();
+    else handled = FALSE;
+    return handled;
+}
+
+BOOL MainDialog::filterMessage(MSG* message) { return IsDialogMessageA(window, message); }
+
+BOOL MainDialog::doIdleWork() { return FALSE; }
+
+// Runs while the window is still hidden, so a message shown here comes up before it.
+LRESULT MainDialog::onInitDialog() {
+    placeCentred(nullptr);
+    setIcon(ICON_BIG, SM_CXICON, SM_CYICON);
+    setIcon(ICON_SMALL, SM_CXSMICON, SM_CYSMICON);
+    joinMessageLoop();
+    addContainer(window);
+    initControls();
+    appendAboutItem();
+    return TRUE; // the system focuses the first tab stop, the Year field
+}
+
+void MainDialog::setIcon(WPARAM which, int widthMetric, int heightMetric) {
+    HANDLE icon = LoadImageA(gAppModule.resourceInstance, MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON,
+                             GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
+                             LR_DEFAULTCOLOR);
+    SendMessageA(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+}
+
+// Without a loop on this thread the dialog still works, only without its keyboard handling.
+void MainDialog::joinMessageLoop() {
+    MessageLoop* loop = gAppModule.loopOfThread(GetCurrentThreadId());
+    if (!loop) return;
+    loop->addFilter(this);
+    loop->addIdleHandler(this);
+}
+
+void MainDialog::appendAboutItem() {
+    HMENU systemMenu = GetSystemMenu(window, FALSE);
+    if (!systemMenu) return;
+    AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
+    char text[kMenuTextLimit];
+    if (LoadStringA(gAppModule.resourceInstance, IDS_ABOUT_MENU, text, sizeof text) != 0)
+        AppendMenuA(systemMenu, MF_STRING, IDM_ABOUT, text);
+}
+
+void MainDialog::initControls() {
+    SYSTEMTIME now;
+    GetSystemTime(&now);
+    HWND days = GetDlgItem(window, IDC_START_DAY);
+    if (!days) {
+        showMessage(window, "Cannot get days combo box", MB_ICONERROR);
+        return;
+    }
+    for (const char* name : kWeekdayNames)
+        SendMessageA(days, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    SendMessageA(days, CB_SETCURSEL, 0, 0);
+
+    char yearText[16];
+    std::snprintf(yearText, sizeof yearText, "%ld", static_cast<long>(now.wYear));
+    SetDlgItemTextA(window, IDC_YEAR, yearText);
+    onGetFirstDay();
+
+    char temporaryFiles[MAX_PATH];
+    DWORD length = GetTempPathA(sizeof temporaryFiles, temporaryFiles);
+    if (length == 0 || length >= sizeof temporaryFiles) temporaryFiles[0] = '\0'; // did not fit
+    SetDlgItemTextA(window, IDC_OUTPUT_DIR, temporaryFiles);
+}
+
+void MainDialog::onGetFirstDay() {
+    HWND days = GetDlgItem(window, IDC_START_DAY);
+    if (!days) return;
+    SendMessageA(days, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    char yearText[kYearTextLimit];
+    GetDlgItemTextA(window, IDC_YEAR, yearText, sizeof yearText);
+    int weekday = firstWeekdayOfYear(yearText);
+    if (weekday < 0)
+        showMessage(window, "Error getting first day", MB_ICONERROR);
+    else
+        SendMessageA(days, CB_SETCURSEL, weekday, 0);
+}
+
+LRESULT MainDialog::onGenerate(WORD, WORD, HWND, BOOL&) {
+    HWND days = GetDlgItem(window, IDC_START_DAY);
+    if (!days) {
+        showMessage(window, "Cannot get days combo box", MB_ICONERROR);
+        return 0;
+    }
+    LRESULT weekday = SendMessageA(days, CB_GETCURSEL, 0, 0);
+    if (weekday == CB_ERR) {
+        showMessage(window, "No item selected", MB_ICONERROR);
+        return 0;
+    }
+    // Unsigned and passed on bit for bit: 4294967295 is the year -1.
+    UINT year = GetDlgItemInt(window, IDC_YEAR, nullptr, FALSE);
+    char directory[kDirectoryMax + 1]; // at most 259 characters read, then the backslash
+    GetDlgItemTextA(window, IDC_OUTPUT_DIR, directory, kDirectoryLimit);
+    trimTrailingSpace(directory, std::strlen(directory));
+    appendFinalBackslash(directory, sizeof directory);
+    if (generateYear(window, static_cast<std::int32_t>(year), static_cast<int>(weekday), directory) == 0)
+        showMessage(window, "Finished!", MB_ICONINFORMATION);
+    return 0;
+}
+
+void MainDialog::openAboutBox() {
+    AboutDialog about;
+    about.runModal(GetActiveWindow(), 0);
+}
+
+void MainDialog::closeWith(int quitCode) {
+    DestroyWindow(window);
+    PostQuitMessage(quitCode);
+}

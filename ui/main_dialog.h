@@ -1,0 +1,36 @@
+// MainDialog: the program's window, a modeless dialog holding the three inputs of a
+// generation (Year, Start day, Output directory). It fills them when it opens, works out
+// the start day on request, hands the inputs to the page writer on Generate, and ends the
+// thread's message loop when it closes. It joins the loop as a message filter, which gives
+// it a dialog's keyboard handling (Tab, mnemonics, Enter, Escape).
+#pragma once
+
+#include "frame/dialog_window.h"
+#include "frame/idle_handler.h"
+#include "frame/message_filter.h"
+#include "frame/windows_services.h"
+#include "ui/ui_update_table.h"
+
+class MainDialog : public DialogWindow, public MessageFilter, public IdleHandler, public UiUpdateTable {
+public:
+    MainDialog();
+
+    BOOL handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                       DWORD mapId) override;
+    BOOL filterMessage(MSG* message) override;
+    BOOL doIdleWork() override;
+
+private:
+    BOOL onSysCommand(WPARAM command, LRESULT& result);
+    BOOL onCommand(WORD id, WORD notifyCode, HWND control, LRESULT& result);
+
+    LRESULT onInitDialog();
+    void setIcon(WPARAM which, int widthMetric, int heightMetric);
+    void joinMessageLoop();
+    void appendAboutItem();
+    void initControls();
+    void onGetFirstDay();
+    LRESULT onGenerate(WORD notifyCode, WORD id, HWND control, BOOL& handled);
+    void openAboutBox();
+    void closeWith(int quitCode);
+};

@@ -1,0 +1,45 @@
+// UiUpdateTable: per-entry state for a dialog class's update map, and the container
+// windows of the dialog. The main dialog's map is empty and nothing reads the table yet:
+// it is built, receives the dialog's window and is released.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/grow_array.h"
+#include "frame/windows_services.h"
+
+struct UpdateMapEntry {
+    std::uint16_t id; // kUpdateMapEnd ends the map
+    std::uint16_t unused;
+};
+inline constexpr std::uint16_t kUpdateMapEnd = 0xFFFF;
+
+struct UpdateState {
+    std::uint16_t flags;
+    std::uintptr_t value; // a heap block owned by the record when kOwnsBlock is set
+};
+inline constexpr std::uint16_t kOwnsBlock = 0x2000;
+
+struct ContainerRecord {
+    HWND window;
+    std::uint16_t elementType;
+};
+inline constexpr std::uint16_t kWindowElement = 4;
+
+class UiUpdateTable {
+public:
+    // `map` is the class's constant map; its state records start zero-filled.
+    explicit UiUpdateTable(const UpdateMapEntry* map);
+    UiUpdateTable(const UiUpdateTable&) = delete;
+    UiUpdateTable& operator=(const UiUpdateTable&) = delete;
+    // Releases the blocks the records own, then both arrays.
+    ~UiUpdateTable();
+
+    // False for a null window and when the heap is exhausted.
+    bool addContainer(HWND window);
+
+    GrowArray<ContainerRecord> containers;
+    const UpdateMapEntry* updateMap;
+    UpdateState* entryState = nullptr; // one per map entry, the end entry included
+    std::uint16_t tableFlags = 0;
+};
