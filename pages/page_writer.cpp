@@ -21,13 +21,15 @@ private:
     std::FILE* file;
 };
 
-// Buffered bytes reach the disk only when the file is closed, so a full disk may first
-// show there; a page that is not whole is removed rather than left looking finished.
+// Buffered bytes reach the disk only at the end, so a full disk may first show there. The
+// flush is checked apart from the close: Wine's C runtime reports a failed final flush
+// only in errno, not in fclose's result. A page that is not whole is removed rather than
+// left looking finished.
 bool writePage(const char* path, int month, std::int32_t year, int& weekday) {
     std::FILE* file = std::fopen(path, "wb");
     if (!file) return false;
     PageFile page(file);
-    bool written = writeMonthPage(page, month, year, weekday);
+    bool written = writeMonthPage(page, month, year, weekday) && std::fflush(file) == 0;
     bool closed = std::fclose(file) == 0;
     if (written && closed) return true;
     std::remove(path);

@@ -106,13 +106,11 @@ _wine_env_create_prefix() {
 # restarts it with that program's stderr; one idle client keeps it for the whole run.
 _wine_env_keep_desktop_alive() {
     local keepalive="$WINE_ENV_ROOT/keepalive.exe"
-    if [ ! -f "$keepalive" ]; then
-        printf '%s\n' '#include <windows.h>' \
-            'int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { GetDesktopWindow(); Sleep(INFINITE); return 0; }' \
-            >"$WINE_ENV_ROOT/keepalive.cpp"
-        i686-w64-mingw32-g++-posix -Os -s -mwindows -o "$keepalive" "$WINE_ENV_ROOT/keepalive.cpp" ||
-            return 1
-    fi
+    printf '%s\n' '#include <windows.h>' \
+        'int WINAPI WinMain(HINSTANCE a, HINSTANCE b, LPSTR c, int d) { GetDesktopWindow(); Sleep(INFINITE); return 0; }' \
+        >"$WINE_ENV_ROOT/keepalive.c"
+    i686-w64-mingw32-gcc -Os -s -static -mwindows -o "$keepalive" "$WINE_ENV_ROOT/keepalive.c" ||
+        return 1
     ( wine "$keepalive" </dev/null >/dev/null 2>&1 & )
 }
 

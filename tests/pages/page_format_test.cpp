@@ -1,0 +1,141 @@
+#include "pages/page_format.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "page_bytes.h"
+#include "pages/calendar.h"
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& page) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = page.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(page.substr(start, end - start));
+    EXPECT_EQ(start, page.size()) << "bytes after the last CR LF";
+    return lines;
+}
+
+TEST(PageFormat, February2024IsThePublishedExample) {
+    std::vector<std::string> pages = yearPages(2024, 1);
+    EXPECT_EQ(pages[1], kFebruary2024);
+    EXPECT_EQ(pages[1].size(), 1959u);
+    EXPECT_EQ(linesOf(pages[1]).size(), 41u);
+}
+
+TEST(PageFormat, WeekdaysRunOnThroughThe2024Calendar) {
+    std::vector<std::string> pages = yearPages(2024, 1);
+    std::vector<std::string> january = linesOf(pages[0]);
+    EXPECT_EQ(january[9].substr(0, 6), "1 Mon ");
+    EXPECT_EQ(january[39].substr(0, 7), "31 Wed ");
+    EXPECT_EQ(linesOf(pages[2])[9].substr(0, 6), "1 Fri ");
+    std::vector<std::string> december = linesOf(pages[11]);
+    EXPECT_EQ(december[9].substr(0, 6), "1 Sun ");
+    EXPECT_EQ(december[39].substr(0, 7), "31 Tue ");
+}
+
+// A year's pages from its own first weekday end where the next year begins: this holds
+// the weekday carry-over and February's length together against the calendar.
+TEST(PageFormat, AYearsPagesEndOnTheDayBeforeTheNextYear) {
+    const std::int32_t years[] = {2024, 2023, 2000, 1900, 2100, 1, 0, -1, -100, -400};
+    for (std::int32_t year : years) {
+        gDaysInMonth[kFebruary] = daysInFebruary(year);
+        int weekday = gregorianFirstWeekday(year);
+        for (int month = 0; month < kMonthsPerYear; ++month) {
+            MemoryPage page;
+            ASSERT_TRUE(writeMonthPage(page, month, year, weekday));
+        }
+        EXPECT_EQ(weekday, gregorianFirstWeekday(year + 1)) << year;
+    }
+}
+
+TEST(PageFormat, March1900FollowsA28DayFebruary) {
+    std::vector<std::string> pages = yearPages(1900, 1);
+    EXPECT_EQ(linesOf(pages[1]).size(), 28u + 12u);
+    EXPECT_EQ(linesOf(pages[2])[9].substr(0, 6), "1 Thu ") << "1 March 1900 was a Thursday";
+}
+
+// Every page of these years: the size formula, days + 12 lines, ASCII only, and no CR or
+// LF but in the CR LF that ends each line.
+TEST(PageFormat, EveryPageHasTheFormulaSizeAndPlainAsciiLines) {
+    const std::int32_t years[] = {2024, 2023, 1900, 0, -1, 7, 10000, INT_MIN, INT_MAX};
+    for (std::int32_t year : years) {
+        std::vector<std::string> pages = yearPages(year, 3);
+        for (int month = 0; month < kMonthsPerYear; ++month) {
+            const std::string& page = pages[month];
+            SCOPED_TRACE(std::to_string(year) + " month " + std::to_string(month));
+            EXPECT_EQ(page.size(), formulaPageSize(month, year, gDaysInMonth[month]));
+            std::vector<std::string> lines = linesOf(page);
+            EXPECT_EQ(lines.size(), static_cast<std::size_t>(gDaysInMonth[month] + 12));
+            for (const std::string& line : lines) {
+                EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) {
+                    return c >= 0x20 && c < 0x7F;
+                })) << line;
+            }
+        }
+    }
+}
+
+TEST(PageFormat, TitleAndHeadingShowTheMonthAndTheSignedYear) {
+    const std::int32_t years[] = {-1, INT_MIN, 0};
+    const char* expected[][2] = {
+        {"<title>March -1</title>", "<h2>March -1</h2>"},
+        {"<title>March -2147483648</title>", "<h2>March -2147483648</h2>"},
+        {"<title>March 0</title>", "<h2>March 0</h2>"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        std::vector<std::string> lines = linesOf(yearPages(years[i], 0)[2]);
+        EXPECT_EQ(lines[3], expected[i][0]);
+        EXPECT_EQ(lines[7], expected[i][1]);
+    }
+}
+
+TEST(PageFormat, DayNumbersAreNotPadded) {
+    std::vector<std::string> lines = linesOf(yearPages(2024, 1)[0]);
+    EXPECT_EQ(lines[17], "9 Tue  _____________________________________________<br>");
+    EXPECT_EQ(lines[18], "10 Wed  _____________________________________________<br>");
+}
+
+TEST(PageFormat, LineEndIsOneWriteOfCrLf) {
+    MemoryPage page;
+    EXPECT_TRUE(writeLineEnd(page));
+    EXPECT_EQ(page.bytes, "\r\n");
+    EXPECT_EQ(page.writeSizes, std::vector<std::size_t>{2});
+}
+
+// Whichever write fails, the page reports it and writes nothing more.
+TEST(PageFormat, StopsAtTheFirstFailedWrite) {
+    gDaysInMonth[kFebruary] = 29;
+    MemoryPage whole;
+    int weekday = 0;
+    ASSERT_TRUE(writeMonthPage(whole, kFebruary, 2024, weekday));
+    for (int failing = 0; failing < static_cast<int>(whole.writeSizes.size()); ++failing) {
+        MemoryPage page(failing);
+        weekday = 0;
+        EXPECT_FALSE(writeMonthPage(page, kFebruary, 2024, weekday)) << failing;
+        EXPECT_EQ(page.writesAfterFailure, 0) << failing;
+    }
+}
+
+TEST(PagePath, DirectoryIsUsedAsItIs) {
+    char path[kPagePathSize];
+    ASSERT_TRUE(formatPagePath(path, "D:\\Pages", 0));
+    EXPECT_STREQ(path, "D:\\Pages0.htm");
+    ASSERT_TRUE(formatPagePath(path, "D:\\Pages\\", 11));
+    EXPECT_STREQ(path, "D:\\Pages\\11.htm");
+}
+
+TEST(PagePath, TheLongestDirectoryFitsAndALongerOneIsRefused) {
+    char path[kPagePathSize];
+    std::string longest(kDirectoryMax, 'd');
+    ASSERT_TRUE(formatPagePath(path, longest.c_str(), 11));
+    EXPECT_EQ(std::string(path), longest + "11.htm");
+    EXPECT_EQ(std::string(path).size(), 266u);
+    EXPECT_FALSE(formatPagePath(path, (longest + "d").c_str(), 11));
+}
+
+} // namespace

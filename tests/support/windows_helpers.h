@@ -1,0 +1,74 @@
+// Small things the Windows tests share: reading other windows, waiting for them, files.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+// Polls `condition` every few milliseconds; false when it is still false after `timeoutMs`.
+bool waitFor(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
+
+// A window's text; works for windows of other processes too.
+std::string textOf(HWND window);
+std::string classOf(HWND window);
+
+
+// An empty directory of its own under the temporary-files directory, with a final
+// backslash; removed with everything in it when the object goes.
+class ScratchDirectory {
+public:
+    explicit ScratchDirectory(const char* name);
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    const std::string& path() const { return directory; }
+    std::string file(const std::string& name) const { return directory + name; }
+
+private:
+    std::string directory;
+};
+
+bool fileExists(const std::string& path);
+// The names in a directory, without "." and "..".
+std::vector<std::string> filesIn(const std::string& directory);
+std::string readFile(const std::string& path);
+bool writeFile(const std::string& path, const std::string& bytes);
+void removeTree(const std::string& directory);
+
+// A hidden top-level window to own message boxes, destroyed with the object.
+class OwnerWindow {
+public:
+    OwnerWindow();
+    ~OwnerWindow();
+    OwnerWindow(const OwnerWindow&) = delete;
+    OwnerWindow& operator=(const OwnerWindow&) = delete;
+    HWND handle() const { return window; }
+
+private:
+    HWND window;
+};
+
+// The Unix path of a Windows path, from Wine's kernel32; empty outside Wine.
+std::string unixPathOf(const std::string& windowsPath);
+// Runs a Unix program (Wine starts ELF executables natively) and waits for `done`, since
+// Wine cannot wait for a Unix process.
+bool runUnixCommand(const std::string& commandLine, const std::function<bool()>& done);
+
+// Another process holding a file open without sharing, for as long as the object lives.
+class FileHolder {
+public:
+    explicit FileHolder(const std::string& path);
+    ~FileHolder();
+    FileHolder(const FileHolder&) = delete;
+    FileHolder& operator=(const FileHolder&) = delete;
+    bool holding() const { return process != nullptr; }
+
+private:
+    HANDLE process = nullptr;
+};
+
+// The directory of the running test executable, with a final backslash.
+std::string executableDirectory();
