@@ -6,16 +6,21 @@ namespace {
 
 void* standardReallocate(void* block, std::size_t bytes) { return std::realloc(block, bytes); }
 
-HeapReallocator gReallocator = standardReallocate;
+void standardRelease(void* block) { std::free(block); }
+
+HeapFunctions gHeap = {standardReallocate, standardRelease};
 
 } // namespace
 
-void* heapReallocate(void* block, std::size_t bytes) { return gReallocator(block, bytes); }
+void* heapReallocate(void* block, std::size_t bytes) { return gHeap.reallocate(block, bytes); }
 
-void heapRelease(void* block) { std::free(block); }
+void heapRelease(void* block) {
+    if (block) gHeap.release(block);
+}
 
-HeapReallocator setHeapReallocator(HeapReallocator reallocator) {
-    HeapReallocator previous = gReallocator;
-    gReallocator = reallocator ? reallocator : standardReallocate;
+HeapFunctions setHeapFunctions(HeapFunctions functions) {
+    HeapFunctions previous = gHeap;
+    gHeap.reallocate = functions.reallocate ? functions.reallocate : standardReallocate;
+    gHeap.release = functions.release ? functions.release : standardRelease;
     return previous;
 }

@@ -31,7 +31,6 @@ PairMap* PairMap::create() {
 }
 
 void PairMap::destroy(PairMap* map) {
-    map->releaseArrays();
     map->~PairMap();
     heapRelease(map);
 }

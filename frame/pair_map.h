@@ -10,6 +10,11 @@ public:
     using Key = std::uint32_t;
     using Value = void*;
 
+    PairMap() = default;
+    PairMap(const PairMap&) = delete;
+    PairMap& operator=(const PairMap&) = delete;
+    ~PairMap() { releaseArrays(); }
+
     // A map on the heap, or null when the heap is exhausted.
     static PairMap* create();
     // Frees the arrays and the map itself.
