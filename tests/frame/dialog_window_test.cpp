@@ -3,6 +3,7 @@
 #include "frame/dialog_window.h"
 
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <thread>
 
@@ -42,37 +43,34 @@ const UINT kDirectResultMessages[] = {
 const UINT kMessagesThroughMsgResult[] = {WM_COMMAND, 0x0131, 0x0139, WM_USER, WM_TIMER,
                                           WM_SYSCOMMAND};
 
-TEST_F(DialogWindowTest, HandledDirectResultMessagesReturnTheResultItself) {
-    TestDialog dialog(handleAll);
+// Calls the procedure with each message; checks what it returns and what it leaves in
+// DWL_MSGRESULT, which starts as kUntouched.
+void expectAnswers(TestDialog::Table table, std::vector<UINT> messages, INT_PTR returned,
+                   LONG msgResult) {
+    TestDialog dialog(std::move(table));
     ASSERT_TRUE(dialog.createModeless(nullptr, 0));
-    for (UINT message : kDirectResultMessages) {
+    for (UINT message : messages) {
         SetWindowLongA(dialog.window, DWL_MSGRESULT, kUntouched);
-        EXPECT_EQ(callProcedure(dialog.window, message), kStored) << std::hex << message;
-        EXPECT_EQ(GetWindowLongA(dialog.window, DWL_MSGRESULT), kUntouched) << std::hex << message;
+        EXPECT_EQ(callProcedure(dialog.window, message), returned) << std::hex << message;
+        EXPECT_EQ(GetWindowLongA(dialog.window, DWL_MSGRESULT), msgResult) << std::hex << message;
     }
     DestroyWindow(dialog.window);
+}
+
+TEST_F(DialogWindowTest, HandledDirectResultMessagesReturnTheResultItself) {
+    expectAnswers(handleAll, {std::begin(kDirectResultMessages), std::end(kDirectResultMessages)},
+                  kStored, kUntouched);
 }
 
 TEST_F(DialogWindowTest, OtherHandledMessagesStoreTheResultAndReturnTrue) {
-    TestDialog dialog(handleAll);
-    ASSERT_TRUE(dialog.createModeless(nullptr, 0));
-    for (UINT message : kMessagesThroughMsgResult) {
-        SetWindowLongA(dialog.window, DWL_MSGRESULT, kUntouched);
-        EXPECT_EQ(callProcedure(dialog.window, message), TRUE) << std::hex << message;
-        EXPECT_EQ(GetWindowLongA(dialog.window, DWL_MSGRESULT), kStored) << std::hex << message;
-    }
-    DestroyWindow(dialog.window);
+    expectAnswers(handleAll,
+                  {std::begin(kMessagesThroughMsgResult), std::end(kMessagesThroughMsgResult)},
+                  TRUE, kStored);
 }
 
 TEST_F(DialogWindowTest, UnhandledMessagesReturnZeroAndLeaveTheResultAlone) {
-    TestDialog dialog(handleNone);
-    ASSERT_TRUE(dialog.createModeless(nullptr, 0));
-    for (UINT message : {WM_COMMAND, WM_USER, WM_INITDIALOG, WM_CTLCOLORSTATIC}) {
-        SetWindowLongA(dialog.window, DWL_MSGRESULT, kUntouched);
-        EXPECT_EQ(callProcedure(dialog.window, message), FALSE) << std::hex << message;
-        EXPECT_EQ(GetWindowLongA(dialog.window, DWL_MSGRESULT), kUntouched) << std::hex << message;
-    }
-    DestroyWindow(dialog.window);
+    expectAnswers(handleNone, {WM_COMMAND, WM_USER, WM_INITDIALOG, WM_CTLCOLORSTATIC}, FALSE,
+                  kUntouched);
 }
 
 // What the sender of a message gets back through the system's dialog manager.
