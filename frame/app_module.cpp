@@ -6,7 +6,8 @@ AppModule gAppModule;
 namespace {
 
 // {6F1C58E2-3B0A-4C1D-9E47-5A2D8B0C7E13}
-const GUID kVersionId = {0x6f1c58e2, 0x3b0a, 0x4c1d, {0x9e, 0x47, 0x5a, 0x2d, 0x8b, 0x0c, 0x7e, 0x13}};
+const GUID kVersionId = {
+    0x6f1c58e2, 0x3b0a, 0x4c1d, {0x9e, 0x47, 0x5a, 0x2d, 0x8b, 0x0c, 0x7e, 0x13}};
 
 // Holds a critical section for the lifetime of a scope.
 class Locked {
@@ -65,9 +66,7 @@ bool AppModule::attachLoop(MessageLoop* loop) {
     return loopRegistry && loopRegistry->insert(GetCurrentThreadId(), loop);
 }
 
-bool AppModule::detachLoop() {
-    return loopRegistry && loopRegistry->erase(GetCurrentThreadId());
-}
+bool AppModule::detachLoop() { return loopRegistry && loopRegistry->erase(GetCurrentThreadId()); }
 
 MessageLoop* AppModule::loopOfThread(DWORD threadId) {
     return loopRegistry ? static_cast<MessageLoop*>(loopRegistry->valueFor(threadId)) : nullptr;

@@ -38,27 +38,27 @@ struct AppModule {
 
     // The fields, all zero until startUp; those marked "not read" are kept for the
     // module's layout and hold what startUp puts there.
-    std::uint32_t recordSize;         // not read
-    HINSTANCE moduleInstance;         // not read
-    HINSTANCE resourceInstance;       // every resource is loaded from here
-    HINSTANCE spareInstance;          // not read
-    void* objectTable;                // not used
-    std::int32_t spareCount;          // not used
-    HANDLE privateHeap;               // no private heap is ever created
-    CRITICAL_SECTION spareLock1;      // never entered
+    std::uint32_t recordSize;    // not read
+    HINSTANCE moduleInstance;    // not read
+    HINSTANCE resourceInstance;  // every resource is loaded from here
+    HINSTANCE spareInstance;     // not read
+    void* objectTable;           // not used
+    std::int32_t spareCount;     // not used
+    HANDLE privateHeap;          // no private heap is ever created
+    CRITICAL_SECTION spareLock1; // never entered
     CRITICAL_SECTION windowCreationLock;
-    CRITICAL_SECTION spareLock2;      // never entered
-    std::uint32_t buildVersion;       // not read
-    CreationRecord* creationList;     // newest first
-    bool destroyHeapsAtEnd;           // not used: there is no private heap
-    const GUID* versionId;            // not read
-    std::uint32_t heapCount;          // not used
-    HANDLE* heapTable;                // not used
-    std::int32_t heapCursor;          // not used
-    void* terminationList;            // stays empty
-    DWORD mainThreadId;               // not read
-    PairMap* loopRegistry;            // owned
-    GrowArray<HWND>* windowList;      // never created
+    CRITICAL_SECTION spareLock2;  // never entered
+    std::uint32_t buildVersion;   // not read
+    CreationRecord* creationList; // newest first
+    bool destroyHeapsAtEnd;       // not used: there is no private heap
+    const GUID* versionId;        // not read
+    std::uint32_t heapCount;      // not used
+    HANDLE* heapTable;            // not used
+    std::int32_t heapCursor;      // not used
+    void* terminationList;        // stays empty
+    DWORD mainThreadId;           // not read
+    PairMap* loopRegistry;        // owned
+    GrowArray<HWND>* windowList;  // never created
 };
 
 extern AppModule gAppModule;

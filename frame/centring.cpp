@@ -10,7 +10,8 @@ std::int32_t centred(std::int32_t low, std::int32_t high, std::int32_t size) {
     return half(std::int64_t{low} + high) - half(size);
 }
 
-std::int32_t keptInside(std::int32_t start, std::int32_t size, std::int32_t low, std::int32_t high) {
+std::int32_t keptInside(std::int32_t start, std::int32_t size, std::int32_t low,
+                        std::int32_t high) {
     if (start < low) return low;
     if (std::int64_t{start} + size > high) return high - size;
     return start;
@@ -23,5 +24,6 @@ Position centredPosition(const Box& window, const Box& centre, const Box& area) 
     std::int32_t height = window.bottom - window.top;
     std::int32_t x = centred(centre.left, centre.right, width);
     std::int32_t y = centred(centre.top, centre.bottom, height);
-    return {keptInside(x, width, area.left, area.right), keptInside(y, height, area.top, area.bottom)};
+    return {keptInside(x, width, area.left, area.right),
+            keptInside(y, height, area.top, area.bottom)};
 }

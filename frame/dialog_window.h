@@ -45,9 +45,9 @@ public:
     static INT_PTR CALLBACK objectProcedure(DialogWindow* object, UINT message, WPARAM wParam,
                                             LPARAM lParam);
 
-    CreationRecord creation;           // in the module's creation list until the first message
-    DispatchStub* stub = nullptr;      // this window's procedure while it is bound
-    MSG* messageInProgress = nullptr;  // the message the table is handling, null outside
+    CreationRecord creation;          // in the module's creation list until the first message
+    DispatchStub* stub = nullptr;     // this window's procedure while it is bound
+    MSG* messageInProgress = nullptr; // the message the table is handling, null outside
     const WORD templateId;
 
 protected:

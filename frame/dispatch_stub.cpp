@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr SIZE_T kSlotBytes = 4096;  // a page, the unit that protection applies to
-constexpr int kSlotsPerBlock = 16;   // 64 KB, the unit in which Windows reserves addresses
+constexpr SIZE_T kSlotBytes = 4096; // a page, the unit that protection applies to
+constexpr int kSlotsPerBlock = 16;  // 64 KB, the unit in which Windows reserves addresses
 
 // Reserved address space for sixteen stubs; a slot's page is committed while in use.
 struct SlotBlock {

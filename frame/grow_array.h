@@ -8,8 +8,7 @@
 
 #include "frame/heap.h"
 
-template <class Element>
-class GrowArray {
+template <class Element> class GrowArray {
     static_assert(std::is_trivially_copyable_v<Element>, "elements are moved with realloc");
 
 public:
@@ -43,7 +42,8 @@ public:
 private:
     bool grow() {
         int newCapacity = capacity == 0 ? 1 : 2 * count;
-        void* block = heapReallocate(items, static_cast<std::size_t>(newCapacity) * sizeof(Element));
+        void* block =
+            heapReallocate(items, static_cast<std::size_t>(newCapacity) * sizeof(Element));
         if (!block) return false;
         items = static_cast<Element*>(block);
         capacity = newCapacity;

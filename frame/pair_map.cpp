@@ -7,14 +7,12 @@
 
 namespace {
 
-template <class T>
-T* resized(T* block, std::int32_t count) {
+template <class T> T* resized(T* block, std::int32_t count) {
     return static_cast<T*>(heapReallocate(block, static_cast<std::size_t>(count) * sizeof(T)));
 }
 
 // Shrinking may fail too; the larger block then stays in use.
-template <class T>
-void shrinkTo(T*& block, std::int32_t count) {
+template <class T> void shrinkTo(T*& block, std::int32_t count) {
     if (count == 0) {
         heapRelease(block);
         block = nullptr;

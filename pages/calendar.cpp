@@ -9,9 +9,7 @@ const char* const kMonthNames[kMonthsPerYear] = {
 
 std::int32_t gDaysInMonth[kMonthsPerYear] = {31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-bool isLeapYear(std::int32_t year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+bool isLeapYear(std::int32_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 std::int32_t daysInFebruary(std::int32_t year) { return isLeapYear(year) ? 29 : 28; }
 

@@ -20,14 +20,12 @@ const char kDayLineFormat[] = "%d %s  __________________________________________
 
 // Longest forms, terminator included: the year -2147483648, the month name "September".
 constexpr std::size_t kYearTextSize = sizeof " -2147483648";
-constexpr std::size_t kHeaderSize = sizeof kHeaderFormat - sizeof "%s%d" + sizeof "September" +
-                                    sizeof "-2147483648" - 1;
+constexpr std::size_t kHeaderSize =
+    sizeof kHeaderFormat - sizeof "%s%d" + sizeof "September" + sizeof "-2147483648" - 1;
 constexpr std::size_t kDayLineSize = sizeof kDayLineFormat - sizeof "%d%s" + sizeof "31Sun";
 static_assert(kHeaderSize == 211 && kDayLineSize == 54);
 
-bool writeText(PageOutput& page, const char* text) {
-    return page.write(text, std::strlen(text));
-}
+bool writeText(PageOutput& page, const char* text) { return page.write(text, std::strlen(text)); }
 
 bool writeLine(PageOutput& page, const char* text) {
     return writeText(page, text) && writeLineEnd(page);

@@ -20,7 +20,8 @@ bool isWhiteSpace(char character) {
 } // namespace
 
 void trimTrailingSpace(char* text, std::size_t length) {
-    while (length > 0 && isWhiteSpace(text[length - 1])) --length;
+    while (length > 0 && isWhiteSpace(text[length - 1]))
+        --length;
     text[length] = '\0';
 }
 

@@ -52,11 +52,20 @@ BOOL MainDialog::onSysCommand(WPARAM command, LRESULT& result) {
 BOOL MainDialog::onCommand(WORD id, WORD notifyCode, HWND control, LRESULT& result) {
     BOOL handled = TRUE;
     result = 0;
-    if (id == IDC_ABOUT) openAboutBox();
-    else if (id == IDOK || id == IDCANCEL) closeWith(id);
-    else if (id == IDC_GENERATE && notifyCode == BN_CLICKED) result = onGenerate(notifyCode, id, control, handled);
-    else if (id == IDC_GET_FIRST_DAY && notifyCode == BN_CLICKED) onGetFirstDay();
-    else handled = FALSE;
+    switch (id) {
+    case IDC_ABOUT: openAboutBox(); break;
+    case IDOK:
+    case IDCANCEL: closeWith(id); break;
+    case IDC_GENERATE:
+        if (notifyCode != BN_CLICKED) return FALSE;
+        result = onGenerate(notifyCode, id, control, handled);
+        break;
+    case IDC_GET_FIRST_DAY:
+        if (notifyCode != BN_CLICKED) return FALSE;
+        onGetFirstDay();
+        break;
+    default: return FALSE;
+    }
     return handled;
 }
 
@@ -77,9 +86,9 @@ LRESULT MainDialog::onInitDialog() {
 }
 
 void MainDialog::setIcon(WPARAM which, int widthMetric, int heightMetric) {
-    HANDLE icon = LoadImageA(gAppModule.resourceInstance, MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON,
-                             GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
-                             LR_DEFAULTCOLOR);
+    HANDLE icon =
+        LoadImageA(gAppModule.resourceInstance, MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON,
+                   GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR);
     SendMessageA(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
 }
 
@@ -126,6 +135,9 @@ void MainDialog::initControls() {
 void MainDialog::onGetFirstDay() {
     HWND days = GetDlgItem(window, IDC_START_DAY);
     if (!days) return;
+    // Emptying the box's text leaves its list's selection, which Generate goes by: an empty
+    // Start day must not hide the weekday of an earlier year.
+    SendMessageA(days, CB_SETCURSEL, static_cast<WPARAM>(CB_ERR), 0);
     SendMessageA(days, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
     char yearText[kYearTextLimit];
     GetDlgItemTextA(window, IDC_YEAR, yearText, sizeof yearText);
@@ -153,7 +165,8 @@ LRESULT MainDialog::onGenerate(WORD, WORD, HWND, BOOL&) {
     GetDlgItemTextA(window, IDC_OUTPUT_DIR, directory, kDirectoryLimit);
     trimTrailingSpace(directory, std::strlen(directory));
     appendFinalBackslash(directory, sizeof directory);
-    if (generateYear(window, static_cast<std::int32_t>(year), static_cast<int>(weekday), directory) == 0)
+    if (generateYear(window, static_cast<std::int32_t>(year), static_cast<int>(weekday),
+                     directory) == 0)
         showMessage(window, "Finished!", MB_ICONINFORMATION);
     return 0;
 }

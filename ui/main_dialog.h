@@ -11,7 +11,10 @@
 #include "frame/windows_services.h"
 #include "ui/ui_update_table.h"
 
-class MainDialog : public DialogWindow, public MessageFilter, public IdleHandler, public UiUpdateTable {
+class MainDialog : public DialogWindow,
+                   public MessageFilter,
+                   public IdleHandler,
+                   public UiUpdateTable {
 public:
     MainDialog();
 

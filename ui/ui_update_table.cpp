@@ -8,7 +8,8 @@ namespace {
 
 int entriesUpToEnd(const UpdateMapEntry* map) {
     int entries = 1;
-    while (map[entries - 1].id != kUpdateMapEnd) ++entries;
+    while (map[entries - 1].id != kUpdateMapEnd)
+        ++entries;
     return entries;
 }
 

@@ -106,7 +106,8 @@ TEST_F(StartedAppModule, TakingSkipsOtherThreadsRecords) {
 
 TEST_F(StartedAppModule, DroppingUnlinksOnlyThatRecord) {
     TestDialog a, b, c;
-    for (TestDialog* dialog : {&a, &b, &c}) gAppModule.pushCreationRecord(&dialog->creation, dialog);
+    for (TestDialog* dialog : {&a, &b, &c})
+        gAppModule.pushCreationRecord(&dialog->creation, dialog);
     gAppModule.dropCreationRecord(&b.creation);
     EXPECT_EQ(creationRecords(), (std::vector<CreationRecord*>{&c.creation, &a.creation}));
     gAppModule.dropCreationRecord(&b.creation);

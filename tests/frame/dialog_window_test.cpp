@@ -35,13 +35,13 @@ protected:
 };
 
 const UINT kDirectResultMessages[] = {
-    WM_VKEYTOITEM,   WM_CHARTOITEM,      WM_QUERYDRAGICON,   WM_COMPAREITEM,
-    WM_INITDIALOG,   WM_CTLCOLORMSGBOX,  WM_CTLCOLOREDIT,    WM_CTLCOLORLISTBOX,
-    WM_CTLCOLORBTN,  WM_CTLCOLORDLG,     WM_CTLCOLORSCROLLBAR, WM_CTLCOLORSTATIC,
+    WM_VKEYTOITEM,  WM_CHARTOITEM,     WM_QUERYDRAGICON,     WM_COMPAREITEM,
+    WM_INITDIALOG,  WM_CTLCOLORMSGBOX, WM_CTLCOLOREDIT,      WM_CTLCOLORLISTBOX,
+    WM_CTLCOLORBTN, WM_CTLCOLORDLG,    WM_CTLCOLORSCROLLBAR, WM_CTLCOLORSTATIC,
 };
 // Neighbours of the direct-result messages, and ordinary ones.
-const UINT kMessagesThroughMsgResult[] = {WM_COMMAND, 0x0131, 0x0139, WM_USER, WM_TIMER,
-                                          WM_SYSCOMMAND};
+const UINT kMessagesThroughMsgResult[] = {WM_COMMAND, 0x0131,   0x0139,
+                                          WM_USER,    WM_TIMER, WM_SYSCOMMAND};
 
 // Calls the procedure with each message; checks what it returns and what it leaves in
 // DWL_MSGRESULT, which starts as kUntouched.
@@ -116,24 +116,25 @@ TEST_F(DialogWindowTest, MessageInProgressIsRightOnBothLevelsOfANestedDispatch) 
         HWND innerWindow = nullptr;
         DWORD innerTime = 1;
     } seen;
-    TestDialog dialog([&seen](TestDialog& self, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-        result = 0;
-        if (message == WM_USER) {
-            seen.outerBefore = self.messageInProgress->message;
-            SendMessageA(self.window, WM_USER + 1, 42, 0);
-            seen.outerAfter = self.messageInProgress->message;
-            return TRUE;
-        }
-        if (message == WM_USER + 1) {
-            seen.inner = self.messageInProgress->message;
-            seen.innerWParam = self.messageInProgress->wParam;
-            seen.innerWindow = self.messageInProgress->hwnd;
-            seen.innerTime = self.messageInProgress->time;
-            EXPECT_EQ(wParam, 42u);
-            return TRUE;
-        }
-        return FALSE;
-    });
+    TestDialog dialog(
+        [&seen](TestDialog& self, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+            result = 0;
+            if (message == WM_USER) {
+                seen.outerBefore = self.messageInProgress->message;
+                SendMessageA(self.window, WM_USER + 1, 42, 0);
+                seen.outerAfter = self.messageInProgress->message;
+                return TRUE;
+            }
+            if (message == WM_USER + 1) {
+                seen.inner = self.messageInProgress->message;
+                seen.innerWParam = self.messageInProgress->wParam;
+                seen.innerWindow = self.messageInProgress->hwnd;
+                seen.innerTime = self.messageInProgress->time;
+                EXPECT_EQ(wParam, 42u);
+                return TRUE;
+            }
+            return FALSE;
+        });
     ASSERT_TRUE(dialog.createModeless(nullptr, 0));
     EXPECT_EQ(dialog.messageInProgress, nullptr);
     SendMessageA(dialog.window, WM_USER, 0, 0);
@@ -165,7 +166,8 @@ TEST_F(DialogWindowTest, ModelessDialogIsBoundBeforeCreationReturns) {
     EXPECT_EQ(creationRecordsOfThisThread(), 0);
     // Every message reached the table with the window, the first one included.
     ASSERT_FALSE(dialog.seen.empty());
-    for (HWND seenWindow : dialog.windowsSeen) EXPECT_EQ(seenWindow, window);
+    for (HWND seenWindow : dialog.windowsSeen)
+        EXPECT_EQ(seenWindow, window);
     EXPECT_EQ(reinterpret_cast<void*>(GetWindowLongA(window, DWL_DLGPROC)), dialog.stub);
     DestroyWindow(window);
 }
@@ -279,7 +281,8 @@ SIZE_T executablePrivateBytes() {
     for (const char* address = nullptr;
          VirtualQuery(address, &memory, sizeof memory) == sizeof memory;
          address = static_cast<const char*>(memory.BaseAddress) + memory.RegionSize) {
-        bool executable = memory.Protect & (PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE);
+        bool executable =
+            memory.Protect & (PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE);
         if (memory.State == MEM_COMMIT && memory.Type == MEM_PRIVATE && executable)
             total += memory.RegionSize;
         if (reinterpret_cast<std::uintptr_t>(address) >= 0x7FFF0000) break;

@@ -18,7 +18,8 @@ TEST(GrowArray, DoublesWhenFullStartingFromOne) {
     }
     EXPECT_EQ(capacities, (std::vector<int>{1, 2, 4, 4, 8}));
     EXPECT_EQ(heap.reallocations(), 4) << "grows on the 1st, 2nd, 3rd and 5th append";
-    for (int index = 0; index < 5; ++index) EXPECT_EQ(array[index], index);
+    for (int index = 0; index < 5; ++index)
+        EXPECT_EQ(array[index], index);
 }
 
 TEST(GrowArray, FailedGrowthLeavesTheArrayAsItWas) {
@@ -53,7 +54,8 @@ TEST(GrowArray, ClearFreesAndEmpties) {
     GrowArray<int> array;
     array.clear();
     EXPECT_EQ(array.items, nullptr);
-    for (int value = 0; value < 3; ++value) array.append(value);
+    for (int value = 0; value < 3; ++value)
+        array.append(value);
     EXPECT_EQ(heap.liveBlocks(), 1u);
     array.clear();
     EXPECT_EQ(heap.liveBlocks(), 0u);

@@ -12,7 +12,8 @@ namespace {
 std::vector<UINT> gDispatched; // messages the target window received
 
 LRESULT CALLBACK targetProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message >= WM_USER || message == WM_KEYDOWN || message == WM_CHAR) gDispatched.push_back(message);
+    if (message >= WM_USER || message == WM_KEYDOWN || message == WM_CHAR)
+        gDispatched.push_back(message);
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -35,7 +36,8 @@ public:
 // Writes what it was asked into a shared log; claims the messages it is told to.
 class LoggingFilter : public MessageFilter {
 public:
-    LoggingFilter(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
+    LoggingFilter(std::string name, std::vector<std::string>& log)
+        : name(std::move(name)), log(log) {}
     BOOL filterMessage(MSG* message) override {
         log.push_back(name);
         messages.push_back(message->message);
@@ -59,7 +61,9 @@ public:
     std::function<void(int call)> onIdle;
 };
 
-void post(HWND window, UINT message, WPARAM wParam = 0) { PostMessageA(window, message, wParam, 0); }
+void post(HWND window, UINT message, WPARAM wParam = 0) {
+    PostMessageA(window, message, wParam, 0);
+}
 
 TEST(MessageLoop, WithNothingAddedEveryMessageIsDispatched) {
     Target target;
@@ -134,7 +138,8 @@ TEST(MessageLoop, IdleHandlersRunOnceAfterRealWorkOnly) {
     CountingIdleHandler idle, alsoIdle;
     idle.onIdle = [&](int call) {
         if (call == 1)
-            for (UINT message : exempt) PostThreadMessageA(thread, message, 0, 0);
+            for (UINT message : exempt)
+                PostThreadMessageA(thread, message, 0, 0);
         else
             PostQuitMessage(5);
     };

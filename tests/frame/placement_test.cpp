@@ -15,7 +15,8 @@ RECT workArea() {
 class Windows {
 public:
     ~Windows() {
-        for (auto it = created.rbegin(); it != created.rend(); ++it) DestroyWindow(*it);
+        for (auto it = created.rbegin(); it != created.rend(); ++it)
+            DestroyWindow(*it);
     }
     HWND popup(int x, int y, int width, int height, HWND owner = nullptr, DWORD style = 0) {
         return make(WS_POPUP | style, x, y, width, height, owner);
@@ -85,7 +86,8 @@ TEST(PlaceCentred, AGivenReferenceIsUsedInsteadOfTheOwner) {
 TEST(PlaceCentred, KeptInsideTheWorkArea) {
     RECT area = workArea();
     Windows windows;
-    HWND nearRight = windows.popup(area.right - 100, area.bottom - 60, 200, 120, nullptr, WS_VISIBLE);
+    HWND nearRight =
+        windows.popup(area.right - 100, area.bottom - 60, 200, 120, nullptr, WS_VISIBLE);
     HWND window = windows.popup(0, 0, 300, 200, nearRight);
     expectAt(placed(window, nullptr), {area.right - 300, area.bottom - 200});
     HWND nearLeft = windows.popup(area.left - 100, area.top - 60, 200, 120, nullptr, WS_VISIBLE);

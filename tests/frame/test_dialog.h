@@ -11,8 +11,8 @@
 class TestDialog : public DialogWindow {
 public:
     // Answers handled with a result, or not handled.
-    using Table = std::function<BOOL(TestDialog& dialog, UINT message, WPARAM wParam,
-                                     LPARAM lParam, LRESULT& result)>;
+    using Table = std::function<BOOL(TestDialog& dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                                     LRESULT& result)>;
 
     explicit TestDialog(Table table = {}, WORD templateId = IDD_TEST_POPUP)
         : DialogWindow(templateId), table(std::move(table)) {}

@@ -29,11 +29,11 @@ TEST(Calendar, FebruaryFollowsTheGregorianRule) {
         std::int32_t days;
     };
     const Case cases[] = {
-        {2024, 29}, {2000, 29}, {0, 29},    {-4, 29},     {-400, 29},   {1600, 29},
-        {1900, 28}, {2100, 28}, {-100, 28}, {2023, 28},   {1999, 28},   {-1, 28},
-        {INT_MIN, 29}, {INT_MAX, 28},
+        {2024, 29}, {2000, 29}, {0, 29},    {-4, 29},   {-400, 29}, {1600, 29},    {1900, 28},
+        {2100, 28}, {-100, 28}, {2023, 28}, {1999, 28}, {-1, 28},   {INT_MIN, 29}, {INT_MAX, 28},
     };
-    for (const Case& c : cases) EXPECT_EQ(daysInFebruary(c.year), c.days) << c.year;
+    for (const Case& c : cases)
+        EXPECT_EQ(daysInFebruary(c.year), c.days) << c.year;
 }
 
 TEST(Calendar, WeekdayWrapsFromSaturdayToSunday) {
@@ -51,7 +51,8 @@ TEST(Calendar, FirstWeekdayOfKnownYears) {
     // year, began two weekdays earlier.
     const Case cases[] = {{2024, 1}, {2023, 0}, {2000, 6}, {1900, 1}, {2100, 5},
                           {2026, 4}, {1970, 4}, {1, 1},    {0, 6}};
-    for (const Case& c : cases) EXPECT_EQ(gregorianFirstWeekday(c.year), c.weekday) << c.year;
+    for (const Case& c : cases)
+        EXPECT_EQ(gregorianFirstWeekday(c.year), c.weekday) << c.year;
 }
 
 // Each year moves 1 January on by its length, so consecutive years must agree; this holds

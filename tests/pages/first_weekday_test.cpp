@@ -14,7 +14,8 @@ TEST(FirstWeekday, OfKnownYears) {
         int weekday;
     };
     const Case cases[] = {{"2024", 1}, {"2023", 0}, {"2000", 6}, {"1900", 1}, {"2100", 5}};
-    for (const Case& c : cases) EXPECT_EQ(firstWeekdayOfYear(c.year), c.weekday) << c.year;
+    for (const Case& c : cases)
+        EXPECT_EQ(firstWeekdayOfYear(c.year), c.weekday) << c.year;
 }
 
 // The platform's date support and our own Gregorian computation are independent; for
@@ -28,7 +29,8 @@ TEST(FirstWeekday, AgreesWithTheGregorianCalendarForEveryFourDigitYear) {
 
 TEST(FirstWeekday, TextsTheParserRefusesGiveMinusOne) {
     const char* refused[] = {"", "abc", "20x4", "2024-", "99999"};
-    for (const char* text : refused) EXPECT_EQ(firstWeekdayOfYear(text), -1) << '"' << text << '"';
+    for (const char* text : refused)
+        EXPECT_EQ(firstWeekdayOfYear(text), -1) << '"' << text << '"';
 }
 
 // The Year field gives at most 7 characters, but no text may overrun the date buffer.

@@ -29,7 +29,8 @@ std::vector<std::string> yearPages(std::int32_t year, int firstWeekday) {
 
 std::size_t formulaPageSize(int month, std::int32_t year, int days) {
     std::size_t size = 233 + 2 * std::strlen(kMonthNames[month]) + 2 * std::to_string(year).size();
-    for (int day = 1; day <= days; ++day) size += 57 + std::to_string(day).size();
+    for (int day = 1; day <= days; ++day)
+        size += 57 + std::to_string(day).size();
     return size;
 }
 

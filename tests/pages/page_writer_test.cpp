@@ -73,7 +73,7 @@ TEST_F(PageWriterTest, FebruaryFollowsTheGregorianRule) {
         std::int32_t year;
         int days;
     };
-    const Case cases[] = {{2000, 29}, {2024, 29}, {0, 29},    {-4, 29},  {1900, 28},
+    const Case cases[] = {{2000, 29}, {2024, 29}, {0, 29},    {-4, 29}, {1900, 28},
                           {2100, 28}, {2023, 28}, {-100, 28}, {-1, 28}};
     for (const Case& c : cases) {
         ASSERT_EQ(generate(c.year, 1, directory.path()).result, 0);
@@ -126,7 +126,8 @@ TEST_F(PageWriterTest, PageHeldOpenByAnotherProcessStopsTheGeneration) {
 TEST_F(PageWriterTest, ReadOnlyPageStopsTheGenerationWhenTheSystemRefusesIt) {
     fillWithOldPages();
     ASSERT_TRUE(SetFileAttributesA(page(5).c_str(), FILE_ATTRIBUTE_READONLY));
-    HANDLE probe = CreateFileA(page(5).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE probe =
+        CreateFileA(page(5).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     bool systemRefusesWrites = probe == INVALID_HANDLE_VALUE;
     if (!systemRefusesWrites) CloseHandle(probe);
 
@@ -170,7 +171,8 @@ TEST_F(PageWriterTest, FullDiskStopsTheGenerationAtThatPage) {
     DeleteFileA(page(3).c_str());
     std::string link = unixPathOf(page(3));
     ASSERT_FALSE(link.empty()) << "not running under Wine";
-    ASSERT_TRUE(runUnixCommand("/bin/ln -s /dev/full " + link, [&] { return fileExists(page(3)); }));
+    ASSERT_TRUE(
+        runUnixCommand("/bin/ln -s /dev/full " + link, [&] { return fileExists(page(3)); }));
 
     Outcome outcome = generate(2024, 1, directory.path());
     runUnixCommand("/bin/rm -f " + link, [&] { return !fileExists(page(3)); });

@@ -9,9 +9,7 @@
 
 namespace {
 
-INT_PTR CALLBACK noHandling(HWND, UINT, WPARAM, LPARAM) {
-    return FALSE;
-}
+INT_PTR CALLBACK noHandling(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 BOOL CALLBACK checkText(HWND control, LPARAM checked) {
     char className[16];
@@ -55,12 +53,8 @@ void expectTextsFit(int templateId, int labelsAndButtons) {
     EXPECT_EQ(checked, labelsAndButtons);
 }
 
-TEST(DialogTexts, FitTheControlsOfTheMainDialog) {
-    expectTextsFit(IDD_MAIN, 5);
-}
+TEST(DialogTexts, FitTheControlsOfTheMainDialog) { expectTextsFit(IDD_MAIN, 5); }
 
-TEST(DialogTexts, FitTheControlsOfTheAboutBox) {
-    expectTextsFit(IDD_ABOUT, 3);
-}
+TEST(DialogTexts, FitTheControlsOfTheAboutBox) { expectTextsFit(IDD_ABOUT, 3); }
 
 } // namespace

@@ -11,17 +11,20 @@ HWND findChild(HWND parent, const std::function<bool(HWND)>& wanted) {
 }
 
 bool isIconControl(HWND window) {
-    return classOf(window) == "Static" && (GetWindowLongA(window, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+    return classOf(window) == "Static" &&
+           (GetWindowLongA(window, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
 }
 
 bool isTextControl(HWND window) {
-    return classOf(window) == "Static" && !isIconControl(window) && GetWindowTextLengthA(window) > 0;
+    return classOf(window) == "Static" && !isIconControl(window) &&
+           GetWindowTextLengthA(window) > 0;
 }
 
 } // namespace
 
 bool isMessageBox(HWND window) {
-    return classOf(window) == "#32770" && GetDlgItem(window, IDOK) && findChild(window, isTextControl);
+    return classOf(window) == "#32770" && GetDlgItem(window, IDOK) &&
+           findChild(window, isTextControl);
 }
 
 bool pressOkAndWait(HWND box) {
@@ -125,7 +128,8 @@ UINT systemIconShownBy(HWND iconControl) {
     if (!iconControl) return 0;
     DWORD processId = 0;
     GetWindowThreadProcessId(iconControl, &processId);
-    return processId == GetCurrentProcessId() ? iconByHandle(iconControl) : iconByPixels(iconControl);
+    return processId == GetCurrentProcessId() ? iconByHandle(iconControl)
+                                              : iconByPixels(iconControl);
 }
 
 ShownMessage readMessageBox(HWND box) {
@@ -182,7 +186,8 @@ std::vector<ShownMessage> MessageBoxes::shown() {
 
 DWORD WINAPI MessageBoxes::watch(void* self) {
     auto* boxes = static_cast<MessageBoxes*>(self);
-    while (WaitForSingleObject(boxes->stop, 5) == WAIT_TIMEOUT) boxes->answerOpenBoxes();
+    while (WaitForSingleObject(boxes->stop, 5) == WAIT_TIMEOUT)
+        boxes->answerOpenBoxes();
     return 0;
 }
 

@@ -72,16 +72,38 @@ bool writeFile(const std::string& path, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
-void removeTree(const std::string& directory) {
-    std::string base = directory;
-    if (!base.empty() && base.back() != '\\') base += '\\';
-    for (const std::string& name : filesIn(base)) {
-        std::string path = base + name;
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        if (!DeleteFileA(path.c_str())) removeTree(path);
-    }
-    RemoveDirectoryA(base.c_str());
+namespace {
+
+// With "\\?\" the wide calls take paths longer than MAX_PATH, as deep test folders are.
+std::wstring extendedPath(const std::string& path) {
+    std::wstring wide(path.size() + 1, L'\0');
+    int length =
+        MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
+    wide.resize(length > 0 ? length - 1 : 0);
+    while (!wide.empty() && wide.back() == L'\\')
+        wide.pop_back();
+    return L"\\\\?\\" + wide;
 }
+
+void removeExtendedTree(const std::wstring& directory) {
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW((directory + L"\\*").c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            std::wstring name = entry.cFileName;
+            if (name == L"." || name == L"..") continue;
+            std::wstring path = directory + L"\\" + name;
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (!DeleteFileW(path.c_str())) removeExtendedTree(path);
+        } while (FindNextFileW(search, &entry));
+        FindClose(search);
+    }
+    RemoveDirectoryW(directory.c_str());
+}
+
+} // namespace
+
+void removeTree(const std::string& directory) { removeExtendedTree(extendedPath(directory)); }
 
 OwnerWindow::OwnerWindow() {
     window = CreateWindowExA(0, "STATIC", "owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
@@ -127,12 +149,13 @@ std::string executableDirectory() {
 FileHolder::FileHolder(const std::string& path) {
     std::string eventName = "monthwright-hold-" + std::to_string(GetCurrentProcessId());
     HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, eventName.c_str());
-    std::string command = "\"" + executableDirectory() + "hold_file.exe\" \"" + path + "\" " + eventName;
+    std::string command =
+        "\"" + executableDirectory() + "hold_file.exe\" \"" + path + "\" " + eventName;
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started;
-    if (CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                       &startup, &started)) {
+    if (CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                       &started)) {
         CloseHandle(started.hThread);
         HANDLE waits[] = {ready, started.hProcess};
         if (WaitForMultipleObjects(2, waits, FALSE, 10000) == WAIT_OBJECT_0)

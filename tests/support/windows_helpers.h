@@ -14,7 +14,6 @@ bool waitFor(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
 std::string textOf(HWND window);
 std::string classOf(HWND window);
 
-
 // An empty directory of its own under the temporary-files directory, with a final
 // backslash; removed with everything in it when the object goes.
 class ScratchDirectory {

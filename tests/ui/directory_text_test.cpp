@@ -26,7 +26,8 @@ TEST(TrimTrailingSpace, CutsTheSixWhiteSpaceCharactersOnly) {
         {"C:\\Pages\xA0", "C:\\Pages\xA0"}, // no-break space in code page 1252 is text
         {"C:\\\xE9t\xE9 \xFF  ", "C:\\\xE9t\xE9 \xFF"},
     };
-    for (const Case& c : cases) EXPECT_EQ(trimmed(c.text), c.expected) << '"' << c.text << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(trimmed(c.text), c.expected) << '"' << c.text << '"';
 }
 
 // Only the given length is looked at: nothing before the first character is read.
@@ -44,10 +45,8 @@ TEST(AppendFinalBackslash, CompletesTheDirectory) {
         std::string text, expected;
     };
     const Case cases[] = {
-        {"C:\\Pages", "C:\\Pages\\"},
-        {"C:\\Pages\\", "C:\\Pages\\"},
-        {"C:/Pages/", "C:/Pages/\\"},
-        {"", "\\"},
+        {"C:\\Pages", "C:\\Pages\\"},         {"C:\\Pages\\", "C:\\Pages\\"},
+        {"C:/Pages/", "C:/Pages/\\"},         {"", "\\"},
         {"C:\\\xE9t\xE9", "C:\\\xE9t\xE9\\"},
     };
     for (const Case& c : cases) {

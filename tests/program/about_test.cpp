@@ -1,0 +1,217 @@
+// The About box: what opens it, where it appears, how it closes, and what it leaves.
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "program_test.h"
+#include "user_input.h"
+#include "windows_helpers.h"
+
+namespace {
+
+// The rule the About box is placed by: centred on the main window, each half truncated
+// toward zero, then kept inside the work area, its left and top edges winning.
+POINT centredOn(const RECT& mainWindow, const RECT& box) {
+    return {(mainWindow.left + mainWindow.right) / 2 - (box.right - box.left) / 2,
+            (mainWindow.top + mainWindow.bottom) / 2 - (box.bottom - box.top) / 2};
+}
+
+POINT expectedPosition(const RECT& mainWindow, const RECT& box, const RECT& area) {
+    int width = box.right - box.left;
+    int height = box.bottom - box.top;
+    POINT centred = centredOn(mainWindow, box);
+    int x = centred.x, y = centred.y;
+    if (x < area.left)
+        x = area.left;
+    else if (x + width > area.right)
+        x = area.right - width;
+    if (y < area.top)
+        y = area.top;
+    else if (y + height > area.bottom)
+        y = area.bottom - height;
+    return {x, y};
+}
+
+RECT rectOf(HWND window) {
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+RECT workArea() {
+    RECT area;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
+class AboutBox : public ProgramTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(start()); }
+
+    // Opens it with a posted message: the box is modal, a sent one would wait for it.
+    HWND openWith(UINT message, WPARAM wParam) {
+        PostMessageA(program().window(), message, wParam, 0);
+        return program().waitForAboutBox();
+    }
+    HWND openBySystemCommand() { return openWith(WM_SYSCOMMAND, IDM_ABOUT); }
+
+    // While the box is up its owner is disabled; afterwards enabled and working again.
+    void expectOpenAndModal(HWND box) {
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(GetWindow(box, GW_OWNER), program().window());
+        EXPECT_FALSE(IsWindowEnabled(program().window()));
+    }
+    void closeWithOk(HWND box) {
+        PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+        ASSERT_TRUE(waitFor([&] { return !IsWindow(box); }));
+    }
+    void expectMainWindowWorking() {
+        EXPECT_TRUE(program().running());
+        EXPECT_TRUE(IsWindowEnabled(program().window()));
+        program().setText(IDC_YEAR, "2023");
+        program().selectDay(4);
+        program().press(IDC_GET_FIRST_DAY);
+        EXPECT_TRUE(waitFor([&] { return program().selectedDay() == 0; })) << "Get first day works";
+    }
+};
+
+TEST_F(AboutBox, SystemCommandsSixteenToThirtyOneOpenIt) {
+    for (WPARAM command = 0x0010; command <= 0x001F; ++command) {
+        SCOPED_TRACE("system command " + std::to_string(command));
+        HWND box = openWith(WM_SYSCOMMAND, command);
+        ASSERT_NO_FATAL_FAILURE(expectOpenAndModal(box));
+        EXPECT_EQ(textOf(box), "About Monthwright");
+        ASSERT_NO_FATAL_FAILURE(closeWithOk(box));
+        EXPECT_TRUE(IsWindowEnabled(program().window()));
+    }
+}
+
+// Sent: had one of them opened the box, the call would not have come back.
+TEST_F(AboutBox, OtherSmallSystemCommandsDoNotOpenIt) {
+    for (WPARAM command : {0x0000, 0x000F, 0x0020, 0x002F, 0x0110}) {
+        ASSERT_TRUE(program().sendSysCommand(command)) << command;
+        EXPECT_EQ(program().aboutBox(), nullptr) << command;
+    }
+    expectMainWindowWorking();
+}
+
+TEST_F(AboutBox, AboutCommandOpensItWhateverTheNotificationCode) {
+    for (WORD notifyCode : {0, 1, 0x8000, 0xFFFF}) {
+        SCOPED_TRACE("notification code " + std::to_string(notifyCode));
+        HWND box = openWith(WM_COMMAND, MAKEWPARAM(IDC_ABOUT, notifyCode));
+        ASSERT_NO_FATAL_FAILURE(expectOpenAndModal(box));
+        ASSERT_NO_FATAL_FAILURE(closeWithOk(box));
+    }
+}
+
+// The last item of the system menu, under Wine's own "About Wine": from the first item,
+// Up wraps round to it.
+TEST_F(AboutBox, LastItemOfTheSystemMenuOpensIt) {
+    ASSERT_TRUE(program().bringToFront());
+    pressKey(VK_SPACE, {VK_MENU});
+    ASSERT_TRUE(waitFor([&] { return program().menuOpen(); }));
+    pressKey(VK_UP);
+    pressKey(VK_RETURN);
+    HWND box = program().waitForAboutBox();
+    ASSERT_NO_FATAL_FAILURE(expectOpenAndModal(box));
+    ASSERT_NO_FATAL_FAILURE(closeWithOk(box));
+    expectMainWindowWorking();
+}
+
+// The main window is moved about, in most places so far that the box centred on it would
+// stick out of the work area.
+TEST_F(AboutBox, IsCentredOnTheMainWindowAndKeptInTheWorkArea) {
+    RECT area = workArea();
+    RECT opening = rectOf(program().window());
+    int width = opening.right - opening.left, height = opening.bottom - opening.top;
+    struct Case {
+        const char* where;
+        int x, y;
+        bool keptInside; // the centred position sticks out of the work area
+    };
+    const Case cases[] = {
+        {"where it opened", opening.left, opening.top, false},
+        {"past the left edge", area.left - width / 2, opening.top, true},
+        {"past the right edge", area.right - width / 2, opening.top, true},
+        {"past the top edge", opening.left, area.top - height, true},
+        {"past the bottom edge", opening.left, area.bottom - height / 3, true},
+        {"past the bottom right corner", area.right - width / 3, area.bottom - height / 3, true},
+        {"at odd coordinates", area.left + 101, area.top + 77, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        SetWindowPos(program().window(), nullptr, c.x, c.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(waitFor([&] {
+            return rectOf(program().window()).left == c.x && rectOf(program().window()).top == c.y;
+        }));
+        HWND box = openBySystemCommand();
+        ASSERT_NE(box, nullptr);
+        RECT boxRect = rectOf(box);
+        RECT mainRect = rectOf(program().window());
+        POINT expected = expectedPosition(mainRect, boxRect, area);
+        POINT centred = centredOn(mainRect, boxRect);
+        EXPECT_EQ(c.keptInside, centred.x != expected.x || centred.y != expected.y);
+        EXPECT_EQ(boxRect.left, expected.x);
+        EXPECT_EQ(boxRect.top, expected.y);
+        ASSERT_NO_FATAL_FAILURE(closeWithOk(box));
+    }
+}
+
+struct CloseCase {
+    const char* name;
+    void (*close)(HWND box);
+};
+
+// What CTest shows of a case beside its name.
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+void clickOk(HWND box) { PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); }
+void pressEnter(HWND) { pressKey(VK_RETURN); }
+void pressEscape(HWND) { pressKey(VK_ESCAPE); }
+void closeMessage(HWND box) { PostMessageA(box, WM_CLOSE, 0, 0); }
+
+class AboutBoxClosing : public AboutBox, public ::testing::WithParamInterface<CloseCase> {};
+
+// Keys go to the box: it is the foreground window while it is up. Escape in particular
+// closes the box and not the program.
+TEST_P(AboutBoxClosing, ClosesLeavingTheMainWindowWorking) {
+    ASSERT_TRUE(program().bringToFront());
+    HWND box = openBySystemCommand();
+    ASSERT_NO_FATAL_FAILURE(expectOpenAndModal(box));
+    ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == box; }));
+    GetParam().close(box);
+    ASSERT_TRUE(waitFor([&] { return !IsWindow(box); }));
+    EXPECT_TRUE(waitFor([&] { return GetForegroundWindow() == program().window(); }));
+    expectMainWindowWorking();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AboutBoxClosing,
+    ::testing::Values(CloseCase{"OkButton", clickOk}, CloseCase{"EnterKey", pressEnter},
+                      CloseCase{"EscapeKey", pressEscape}, CloseCase{"CloseMessage", closeMessage}),
+    [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+
+// Each opening is a box of its own; none of them leaves a window behind.
+TEST_F(AboutBox, OpensThirtyTimesInARowLeavingNothingBehind) {
+    ASSERT_TRUE(program().bringToFront());
+    std::vector<HWND> before = program().topLevelWindows();
+    std::sort(before.begin(), before.end());
+    for (int opening = 0; opening < 30; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        HWND box = opening % 2 ? openWith(WM_COMMAND, IDC_ABOUT) : openBySystemCommand();
+        ASSERT_NO_FATAL_FAILURE(expectOpenAndModal(box));
+        ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == box; }));
+        pressKey(opening % 3 ? VK_ESCAPE : VK_RETURN);
+        ASSERT_TRUE(waitFor([&] { return !IsWindow(box); }));
+    }
+    std::vector<HWND> after = program().topLevelWindows();
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    expectMainWindowWorking();
+}
+
+} // namespace
