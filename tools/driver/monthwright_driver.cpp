@@ -60,13 +60,10 @@ public:
     }
 
     bool picture(const char* name, HWND window) {
-        // Drawn active, as a user sees the window they work in. With no window manager on
-        // the virtual display, Wine makes a new program's window active but draws its
-        // caption inactive; taking the activation away and giving it back redraws it.
-        SetForegroundWindow(GetDesktopWindow());
-        Sleep(100);
+        // In front, and painted: until the program has answered and Wine has put its
+        // drawing on the screen. (Wine may still draw the caption of a window it made
+        // active while the window was hidden as inactive.)
         SetForegroundWindow(window);
-        // Until the program has painted and Wine has put its drawing on the screen.
         program.respond();
         Sleep(700);
         RECT box;
