@@ -9,6 +9,9 @@ wine_env_up() {
     : "${WINE_ENV_ROOT:?WINE_ENV_ROOT must name a directory}"
     mkdir -p "$WINE_ENV_ROOT" || return 1
     export WINEPREFIX="$WINE_ENV_ROOT/prefix-$mode" WINEARCH=win32 WINEDEBUG=-all
+    # Wine keeps file names in the Unix locale's character set. A bare shell (CI's) has the
+    # POSIX locale, which cannot spell a name with a byte from 0x80 up, as desktops can.
+    if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then export LANG=C.UTF-8; fi
     # No Mono or Gecko installers, no menu entries written to $HOME.
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     WINE_ENV_XVFB_PID=

@@ -39,9 +39,10 @@ std::string longName(std::size_t length) {
 class GenerateTest : public ProgramTest {
 protected:
     // A new empty directory in the scratch directory, with its final backslash.
+    // Under Wine a name with a byte from 0x80 up needs a Unix locale that can spell it.
     std::string subdirectory(const std::string& name) {
         std::string path = directory.file(name);
-        CreateDirectoryA(path.c_str(), nullptr);
+        EXPECT_TRUE(CreateDirectoryA(path.c_str(), nullptr)) << "cannot make " << path;
         return path + "\\";
     }
 
