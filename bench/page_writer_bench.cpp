@@ -13,12 +13,16 @@
 #include "pages/calendar.h"
 #include "pages/page_format.h"
 #include "pages/page_writer.h"
+#include "tests/pages/page_bytes.h"
+#include "windows_helpers.h"
 
 namespace {
 
 constexpr int kWarmUpRounds = 20;
 
-class MemoryPage final : public PageOutput {
+// The pages formed in memory with nothing else done: what the timing of the formatting
+// alone should see (the tests' MemoryPage also keeps every write's size).
+class TextPage final : public PageOutput {
 public:
     bool write(const char* bytes, std::size_t count) override {
         text.append(bytes, count);
@@ -27,31 +31,12 @@ public:
     std::string text;
 };
 
-struct YearPages {
-    std::vector<std::string> paths;
-    std::vector<std::string> bytes;
-};
-
-// The pages as generateYear writes them, formed in memory the same way.
-YearPages prepare(const std::string& directory, std::int32_t year, int firstWeekday) {
-    YearPages pages;
-    gDaysInMonth[kFebruary] = daysInFebruary(year);
-    int weekday = firstWeekday;
-    for (int month = 0; month < kMonthsPerYear; ++month) {
-        MemoryPage page;
-        writeMonthPage(page, month, year, weekday);
-        pages.bytes.push_back(page.text);
-        pages.paths.push_back(directory + std::to_string(month) + ".htm");
-    }
-    return pages;
-}
-
 // The writer's work apart from the files: the twelve pages formatted into memory.
 std::size_t formatYear(std::int32_t year, int firstWeekday) {
     std::size_t bytes = 0;
     int weekday = firstWeekday;
     for (int month = 0; month < kMonthsPerYear; ++month) {
-        MemoryPage page;
+        TextPage page;
         page.text.reserve(4096);
         writeMonthPage(page, month, year, weekday);
         bytes += page.text.size();
@@ -59,33 +44,24 @@ std::size_t formatYear(std::int32_t year, int firstWeekday) {
     return bytes;
 }
 
-bool writeRaw(const YearPages& pages) {
-    for (std::size_t month = 0; month < pages.paths.size(); ++month) {
-        std::FILE* file = std::fopen(pages.paths[month].c_str(), "wb");
+std::string pagePath(const std::string& directory, int month) {
+    return directory + std::to_string(month) + ".htm";
+}
+
+bool writeRaw(const std::vector<std::string>& pages, const std::string& directory) {
+    for (int month = 0; month < kMonthsPerYear; ++month) {
+        std::FILE* file = std::fopen(pagePath(directory, month).c_str(), "wb");
         if (!file) return false;
-        const std::string& bytes = pages.bytes[month];
+        const std::string& bytes = pages[month];
         bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
         if (std::fclose(file) != 0 || !written) return false;
     }
     return true;
 }
 
-std::string readFile(const std::string& path) {
-    std::string bytes;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return bytes;
-    char buffer[4096];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, count);
-    std::fclose(file);
-    return bytes;
-}
-
-bool sameBytes(const YearPages& expected, const std::string& directory) {
-    for (std::size_t month = 0; month < expected.bytes.size(); ++month)
-        if (readFile(directory + std::to_string(month) + ".htm") != expected.bytes[month])
-            return false;
+bool sameBytes(const std::vector<std::string>& expected, const std::string& directory) {
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        if (readFile(pagePath(directory, month)) != expected[month]) return false;
     return true;
 }
 
@@ -118,9 +94,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    YearPages raw = prepare(rawDirectory, year, firstWeekday);
+    // The pages as generateYear writes them, formed in memory beforehand.
+    std::vector<std::string> raw = yearPages(year, firstWeekday);
     std::size_t totalBytes = 0;
-    for (const std::string& page : raw.bytes)
+    for (const std::string& page : raw)
         totalBytes += page.size();
 
     std::vector<double> writerTimes, rawTimes, ratios, formatTimes;
@@ -131,7 +108,7 @@ int main(int argc, char** argv) {
             double start = nowMicroseconds();
             bool ok = writerTurn
                           ? generateYear(nullptr, year, firstWeekday, writerDirectory.c_str()) == 0
-                          : writeRaw(raw);
+                          : writeRaw(raw, rawDirectory);
             double elapsed = nowMicroseconds() - start;
             if (!ok) {
                 std::fprintf(stderr, "page_writer_bench: writing failed\n");

@@ -21,10 +21,11 @@ private:
     CRITICAL_SECTION& lock;
 };
 
-// The link that points at the calling thread's newest record, or null.
-CreationRecord** linkToNewest(CreationRecord** link, DWORD threadId) {
+// The link that points at the first record `wanted` answers true for, newest first; null
+// when there is none.
+template <class Wanted> CreationRecord** linkTo(CreationRecord** link, Wanted wanted) {
     for (; *link; link = &(*link)->next)
-        if ((*link)->threadId == threadId) return link;
+        if (wanted(**link)) return link;
     return nullptr;
 }
 
@@ -83,7 +84,9 @@ void AppModule::pushCreationRecord(CreationRecord* record, DialogWindow* object)
 DialogWindow* AppModule::takeCreationRecord() {
     DWORD threadId = GetCurrentThreadId();
     Locked locked(windowCreationLock);
-    CreationRecord** link = linkToNewest(&creationList, threadId);
+    CreationRecord** link = linkTo(&creationList, [threadId](const CreationRecord& record) {
+        return record.threadId == threadId;
+    });
     if (!link) return nullptr;
     CreationRecord* record = *link;
     *link = record->next;
@@ -92,10 +95,7 @@ DialogWindow* AppModule::takeCreationRecord() {
 
 void AppModule::dropCreationRecord(CreationRecord* record) {
     Locked locked(windowCreationLock);
-    for (CreationRecord** link = &creationList; *link; link = &(*link)->next) {
-        if (*link == record) {
-            *link = record->next;
-            return;
-        }
-    }
+    CreationRecord** link =
+        linkTo(&creationList, [record](const CreationRecord& listed) { return &listed == record; });
+    if (link) *link = record->next;
 }

@@ -11,6 +11,13 @@ void* const A = &a;
 void* const B = &b;
 void* const C = &c;
 
+// Keys 1, 2, 3 with the values A, B, C.
+void insertThree(PairMap& map) {
+    ASSERT_TRUE(map.insert(1, A));
+    ASSERT_TRUE(map.insert(2, B));
+    ASSERT_TRUE(map.insert(3, C));
+}
+
 TEST(PairMap, EmptyMapHasNothing) {
     PairMap map;
     EXPECT_EQ(map.valueFor(7), nullptr);
@@ -52,9 +59,7 @@ TEST(PairMap, ErasingTheOnlyEntryFreesBothArrays) {
 TEST(PairMap, ErasingTheMiddleKeepsTheOthersInOrder) {
     TestHeap heap;
     PairMap map;
-    map.insert(1, A);
-    map.insert(2, B);
-    map.insert(3, C);
+    ASSERT_NO_FATAL_FAILURE(insertThree(map));
     ASSERT_TRUE(map.erase(2));
     ASSERT_EQ(map.count, 2);
     EXPECT_EQ(map.keys[0], 1u);
@@ -97,9 +102,7 @@ TEST(PairMap, FailedInsertLeavesTheEntries) {
 TEST(PairMap, FailedShrinksStillRemoveTheEntry) {
     TestHeap heap;
     PairMap map;
-    map.insert(1, A);
-    map.insert(2, B);
-    map.insert(3, C);
+    ASSERT_NO_FATAL_FAILURE(insertThree(map));
     heap.failShrinks();
     EXPECT_TRUE(map.erase(1));
     EXPECT_EQ(map.count, 2);

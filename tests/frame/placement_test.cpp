@@ -3,13 +3,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "windows_helpers.h"
 
-RECT workArea() {
-    RECT area;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    return area;
-}
+namespace {
 
 // Borderless pop-ups and children, so that window and client rectangles are simple.
 class Windows {

@@ -41,12 +41,6 @@ RECT rectOf(HWND window) {
     return rect;
 }
 
-RECT workArea() {
-    RECT area;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    return area;
-}
-
 class AboutBox : public ProgramTest {
 protected:
     void SetUp() override { ASSERT_TRUE(start()); }

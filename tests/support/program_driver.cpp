@@ -11,20 +11,6 @@ namespace {
 constexpr DWORD kStartTimeoutMs = 10000;
 constexpr DWORD kTimeoutMs = 5000;
 
-// CMake gives the Unix path; the program's copies and CreateProcess want a Windows one.
-std::string windowsPathOf(const char* unixPath) {
-    using DosFileName = WCHAR*(CDECL*)(LPCSTR);
-    auto toDos = reinterpret_cast<DosFileName>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_dos_file_name")));
-    if (!toDos) return unixPath;
-    WCHAR* dosPath = toDos(unixPath);
-    if (!dosPath) return unixPath;
-    char path[MAX_PATH * 2];
-    WideCharToMultiByte(CP_ACP, 0, dosPath, -1, path, sizeof path, nullptr, nullptr);
-    HeapFree(GetProcessHeap(), 0, dosPath);
-    return path;
-}
-
 std::string nameOf(const std::string& entry) { return entry.substr(0, entry.find('=', 1)); }
 
 // The driver's environment with the launch's entries in place of those of the same name.
@@ -60,6 +46,7 @@ BOOL CALLBACK collectWindow(HWND window, LPARAM parameter) {
 
 } // namespace
 
+// CMake gives the Unix path; the program's copies and CreateProcess want a Windows one.
 std::string programPath() { return windowsPathOf(MONTHWRIGHT_EXE); }
 
 Program::Program(const Launch& launch) {

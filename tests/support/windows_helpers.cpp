@@ -14,6 +14,12 @@ bool waitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
     return true;
 }
 
+RECT workArea() {
+    RECT area;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
 std::string textOf(HWND window) {
     char text[1024] = "";
     DWORD_PTR copied = 0;
@@ -124,6 +130,19 @@ std::string unixPathOf(const std::string& windowsPath) {
     std::string result = unixPath;
     HeapFree(GetProcessHeap(), 0, unixPath);
     return result;
+}
+
+std::string windowsPathOf(const char* unixPath) {
+    using DosFileName = WCHAR*(CDECL*)(LPCSTR);
+    auto toDos = reinterpret_cast<DosFileName>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_dos_file_name")));
+    if (!toDos) return unixPath;
+    WCHAR* dosPath = toDos(unixPath);
+    if (!dosPath) return unixPath;
+    char path[MAX_PATH * 2];
+    WideCharToMultiByte(CP_ACP, 0, dosPath, -1, path, sizeof path, nullptr, nullptr);
+    HeapFree(GetProcessHeap(), 0, dosPath);
+    return path;
 }
 
 bool runUnixCommand(const std::string& commandLine, const std::function<bool()>& done) {

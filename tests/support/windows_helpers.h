@@ -10,6 +10,9 @@
 // Polls `condition` every few milliseconds; false when it is still false after `timeoutMs`.
 bool waitFor(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
 
+// The desktop's work area, as SPI_GETWORKAREA gives it.
+RECT workArea();
+
 // A window's text; works for windows of other processes too.
 std::string textOf(HWND window);
 std::string classOf(HWND window);
@@ -52,6 +55,8 @@ private:
 
 // The Unix path of a Windows path, from Wine's kernel32; empty outside Wine.
 std::string unixPathOf(const std::string& windowsPath);
+// The Windows path of a Unix path, from Wine's kernel32; the path itself outside Wine.
+std::string windowsPathOf(const char* unixPath);
 // Runs a Unix program (Wine starts ELF executables natively) and waits for `done`, since
 // Wine cannot wait for a Unix process.
 bool runUnixCommand(const std::string& commandLine, const std::function<bool()>& done);
