@@ -1,14 +1,17 @@
 #include "pages/first_weekday.h"
 
-#include <cwchar>
-#include <iterator>
-
 #include "frame/windows_services.h"
+#include "pages/date_text.h"
 
 int weekdayFromDateText(const wchar_t* dateText) {
-    DATE date;
+    // One fixed locale, without the user's changes to it: in the user's own, a locale that
+    // writes the year first (Japanese, Swedish, ...) reads "01-01-24" as 24 January 2001.
     // VAR_DATEVALUEONLY: the date alone, no time of day.
-    if (FAILED(VarDateFromStr(const_cast<wchar_t*>(dateText), 0, VAR_DATEVALUEONLY, &date)))
+    const LCID kEnglishUnitedStates =
+        MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT);
+    DATE date;
+    if (FAILED(VarDateFromStr(const_cast<wchar_t*>(dateText), kEnglishUnitedStates,
+                              VAR_DATEVALUEONLY | LOCALE_NOUSEROVERRIDE, &date)))
         return -1;
     SYSTEMTIME fields;
     if (!VariantTimeToSystemTime(date, &fields)) return -2;
@@ -30,9 +33,8 @@ BSTR wideYearOf(const char* yearText) {
 
 int firstWeekdayOfYear(const char* yearText) {
     BSTR wideYear = wideYearOf(yearText);
-    // Day and month are both 01, so the text names 1 January in either order of the two.
-    wchar_t dateText[32] = L"01-01-";
-    if (wideYear) std::wcsncat(dateText, wideYear, std::size(dateText) - std::wcslen(dateText) - 1);
+    wchar_t dateText[kDateTextSize];
+    formDateText(dateText, wideYear);
     int weekday = weekdayFromDateText(dateText);
     SysFreeString(wideYear);
     return weekday;

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// The longest directory text the main dialog hands on, final backslash included.
+// The longest directory the page writer takes, final backslash included.
 inline constexpr std::size_t kDirectoryMax = 260;
 // A page path: the directory, a month index of up to two digits, ".htm", the terminator.
 inline constexpr std::size_t kPagePathSize = kDirectoryMax + 2 + 4 + 1;

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include <share.h>
+
 #include "frame/message_box.h"
 #include "pages/calendar.h"
 #include "pages/page_format.h"
+#include "res/messages.h"
 
 namespace {
 
@@ -25,8 +28,11 @@ private:
 // flush is checked apart from the close: Wine's C runtime reports a failed final flush
 // only in errno, not in fclose's result. A page that is not whole is removed rather than
 // left looking finished.
+//
+// No other writer may have the page open meanwhile: two copies generating into one folder
+// would otherwise interleave their bytes in one file. Readers may still read it.
 bool writePage(const char* path, int month, std::int32_t year, int& weekday) {
-    std::FILE* file = std::fopen(path, "wb");
+    std::FILE* file = _fsopen(path, "wb", _SH_DENYWR);
     if (!file) return false;
     PageFile page(file);
     bool written = writeMonthPage(page, month, year, weekday) && std::fflush(file) == 0;
@@ -37,8 +43,8 @@ bool writePage(const char* path, int month, std::int32_t year, int& weekday) {
 }
 
 void reportCannotWrite(HWND owner, const char* path) {
-    char message[sizeof "Cannot write file " + kPagePathSize];
-    std::snprintf(message, sizeof message, "Cannot write file %s", path);
+    char message[sizeof kCannotWriteFilePrefix + kPagePathSize];
+    std::snprintf(message, sizeof message, "%s%s", kCannotWriteFilePrefix, path);
     showMessage(owner, message, MB_ICONERROR);
 }
 
@@ -46,7 +52,7 @@ void reportCannotWrite(HWND owner, const char* path) {
 
 int generateYear(HWND owner, std::int32_t year, int firstWeekday, const char* directory) {
     if (firstWeekday < 0 || firstWeekday >= kDaysPerWeek) {
-        showMessage(owner, "Invalid first day. Must be in the range 0..6", MB_ICONERROR);
+        showMessage(owner, kInvalidFirstDayMessage, MB_ICONERROR);
         return -1;
     }
     gDaysInMonth[kFebruary] = daysInFebruary(year);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "frame/app_module.h"
 #include "frame/message_box.h"
@@ -11,9 +10,13 @@
 #include "pages/first_weekday.h"
 #include "pages/page_format.h"
 #include "pages/page_writer.h"
+#include "res/messages.h"
 #include "res/resource.h"
 #include "ui/about_dialog.h"
 #include "ui/directory_text.h"
+#include "ui/field_text.h"
+#include "ui/output_directory.h"
+#include "ui/year_text.h"
 
 namespace {
 
@@ -21,7 +24,6 @@ const UpdateMapEntry kMainUpdateMap[] = {{kUpdateMapEnd, 0}};
 
 // GetDlgItemTextA limits, terminator included.
 constexpr int kYearTextLimit = 8;
-constexpr int kDirectoryLimit = 260;
 constexpr int kMenuTextLimit = 255;
 
 } // namespace
@@ -114,7 +116,7 @@ void MainDialog::initControls() {
     GetSystemTime(&now);
     HWND days = GetDlgItem(window, IDC_START_DAY);
     if (!days) {
-        showMessage(window, "Cannot get days combo box", MB_ICONERROR);
+        showMessage(window, kNoDayComboMessage, MB_ICONERROR);
         return;
     }
     for (const char* name : kWeekdayNames)
@@ -143,7 +145,7 @@ void MainDialog::onGetFirstDay() {
     GetDlgItemTextA(window, IDC_YEAR, yearText, sizeof yearText);
     int weekday = firstWeekdayOfYear(yearText);
     if (weekday < 0)
-        showMessage(window, "Error getting first day", MB_ICONERROR);
+        showMessage(window, kNoFirstDayMessage, MB_ICONERROR);
     else
         SendMessageA(days, CB_SETCURSEL, weekday, 0);
 }
@@ -151,24 +153,51 @@ void MainDialog::onGetFirstDay() {
 LRESULT MainDialog::onGenerate(WORD, WORD, HWND, BOOL&) {
     HWND days = GetDlgItem(window, IDC_START_DAY);
     if (!days) {
-        showMessage(window, "Cannot get days combo box", MB_ICONERROR);
+        showMessage(window, kNoDayComboMessage, MB_ICONERROR);
         return 0;
     }
     LRESULT weekday = SendMessageA(days, CB_GETCURSEL, 0, 0);
     if (weekday == CB_ERR) {
-        showMessage(window, "No item selected", MB_ICONERROR);
+        showMessage(window, kNoDaySelectedMessage, MB_ICONERROR);
         return 0;
     }
-    // Unsigned and passed on bit for bit: 4294967295 is the year -1.
-    UINT year = GetDlgItemInt(window, IDC_YEAR, nullptr, FALSE);
-    char directory[kDirectoryMax + 1]; // at most 259 characters read, then the backslash
-    GetDlgItemTextA(window, IDC_OUTPUT_DIR, directory, kDirectoryLimit);
-    trimTrailingSpace(directory, std::strlen(directory));
-    appendFinalBackslash(directory, sizeof directory);
+    std::uint32_t year;
+    if (!readYear(year)) {
+        showMessage(window, kYearNotANumberMessage, MB_ICONERROR);
+        return 0;
+    }
+    char directory[kDirectoryMax + 1];
+    if (!readDirectory(directory)) return 0;
+    // Passed on bit for bit: 4294967295 is the year -1.
     if (generateYear(window, static_cast<std::int32_t>(year), static_cast<int>(weekday),
                      directory) == 0)
-        showMessage(window, "Finished!", MB_ICONINFORMATION);
+        showMessage(window, kFinishedMessage, MB_ICONINFORMATION);
     return 0;
+}
+
+bool MainDialog::readYear(std::uint32_t& year) {
+    FieldText field(window, IDC_YEAR);
+    return field.whole() && yearFromText(field.text(), field.length(), year);
+}
+
+// The text as it stands in the field, trimmed and completed; on a refusal it says why.
+bool MainDialog::readDirectory(char (&directory)[kDirectoryMax + 1]) {
+    FieldText field(window, IDC_OUTPUT_DIR);
+    DirectoryVerdict verdict = DirectoryVerdict::kTooLong; // without memory for the text
+    if (field.whole()) {
+        std::size_t length = trimTrailingSpace(field.text(), field.length());
+        verdict = writerDirectoryOf(field.text(), length, directory);
+    }
+    switch (verdict) {
+    case DirectoryVerdict::kUsable: return true;
+    case DirectoryVerdict::kTooLong:
+        showMessage(window, kDirectoryTooLongMessage, MB_ICONERROR);
+        return false;
+    case DirectoryVerdict::kNotInCodePage:
+        showMessage(window, kDirectoryNotInCodePageMessage, MB_ICONERROR);
+        return false;
+    }
+    return false;
 }
 
 void MainDialog::openAboutBox() {

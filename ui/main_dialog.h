@@ -5,10 +5,13 @@
 // it a dialog's keyboard handling (Tab, mnemonics, Enter, Escape).
 #pragma once
 
+#include <cstdint>
+
 #include "frame/dialog_window.h"
 #include "frame/idle_handler.h"
 #include "frame/message_filter.h"
 #include "frame/windows_services.h"
+#include "pages/page_format.h"
 #include "ui/ui_update_table.h"
 
 class MainDialog : public DialogWindow,
@@ -34,6 +37,8 @@ private:
     void initControls();
     void onGetFirstDay();
     LRESULT onGenerate(WORD notifyCode, WORD id, HWND control, BOOL& handled);
+    bool readYear(std::uint32_t& year);
+    bool readDirectory(char (&directory)[kDirectoryMax + 1]);
     void openAboutBox();
     void closeWith(int quitCode);
 };

@@ -33,9 +33,10 @@ TEST(FirstWeekday, TextsTheParserRefusesGiveMinusOne) {
         EXPECT_EQ(firstWeekdayOfYear(text), -1) << '"' << text << '"';
 }
 
-// The Year field gives at most 7 characters, but no text may overrun the date buffer.
+// The Year field gives at most 7 characters, but no text may overrun the date buffer. The
+// year 1234567 is beyond the parser's calendar.
 TEST(FirstWeekday, LongTextsStayInsideTheDateBuffer) {
-    EXPECT_LT(firstWeekdayOfYear("1234567"), 7);
+    EXPECT_EQ(firstWeekdayOfYear("1234567"), -1);
     EXPECT_EQ(firstWeekdayOfYear(std::string(500, '9').c_str()), -1);
 }
 

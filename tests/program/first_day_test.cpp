@@ -40,6 +40,29 @@ TEST_F(GetFirstDay, SelectsTheWeekdayOfTheFirstOfJanuary) {
         expectFirstDay(c);
 }
 
+// The year is read in one fixed locale. In the user's own, a locale that writes the year
+// first would read "01-01-24" as 24 January 2001. (Two-digit years from 30 on fall in a
+// century window that differs between Wine and Windows.)
+TEST_F(GetFirstDay, IsTheSameInEveryLocale) {
+    struct LocaleCase {
+        const char* locale;
+        LCID id;
+    };
+    const LocaleCase locales[] = {
+        {"en_US.UTF-8", 0x0409}, {"de_DE.UTF-8", 0x0407}, {"ja_JP.UTF-8", 0x0411},
+        {"sv_SE.UTF-8", 0x041D}, {"ko_KR.UTF-8", 0x0412}, {"hu_HU.UTF-8", 0x040E},
+    };
+    const YearCase years[] = {{"1", 1}, {"5", 6}, {"24", 1}, {"29", 1}, {"2024", 1}, {"1999", 5}};
+    for (const LocaleCase& l : locales) {
+        SCOPED_TRACE(l.locale);
+        Launch launch = inLocale(l.locale);
+        ASSERT_EQ(localeSeenBy(launch).locale, l.id) << "the locale is not generated";
+        ASSERT_TRUE(start(launch));
+        for (const YearCase& c : years)
+            expectFirstDay(c);
+    }
+}
+
 // The field is read with room for 7 characters: what follows them is not seen. Each text
 // in full is one the date parser refuses.
 TEST_F(GetFirstDay, ReadsOnlyTheFirstSevenCharactersOfTheYear) {

@@ -1,6 +1,7 @@
 // Generate: the pages it writes from the three fields, what it reports, and how it reads
 // the Year and the Output directory.
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -107,22 +108,74 @@ TEST_F(Generate, ReportsAPagePathThatCannotBeOpened) {
     EXPECT_FALSE(fileExists(refusedName));
 }
 
+// Also when the other program lets others write too: two writers at once would mix
+// their bytes in one page.
 TEST_F(Generate, StopsAtAPageThatAnotherProcessHoldsOpen) {
     ASSERT_TRUE(start());
-    for (int month = 0; month < kMonths; ++month)
-        ASSERT_TRUE(
-            writeFile(pageIn(directory.path(), month), "old page " + std::to_string(month)));
-    FileHolder holder(pageIn(directory.path(), 5));
-    ASSERT_TRUE(holder.holding());
+    for (FileHolder::Sharing sharing : {FileHolder::kShareNothing, FileHolder::kShareReadWrite}) {
+        SCOPED_TRACE(sharing == FileHolder::kShareNothing ? "sharing nothing" : "sharing writes");
+        for (int month = 0; month < kMonths; ++month)
+            ASSERT_TRUE(
+                writeFile(pageIn(directory.path(), month), "old page " + std::to_string(month)));
+        FileHolder holder(pageIn(directory.path(), 5), sharing);
+        ASSERT_TRUE(holder.holding());
 
+        fillIn("2024", 1, directory.path());
+        ASSERT_NO_FATAL_FAILURE(
+            expectOnlyError("Cannot write file " + pageIn(directory.path(), 5)));
+        std::vector<std::string> expected = yearPages(2024, 1);
+        for (int month = 0; month < 5; ++month)
+            EXPECT_EQ(readFile(pageIn(directory.path(), month)), expected[month]) << month;
+        // The held page can be read only when its holder lets others in.
+        if (sharing == FileHolder::kShareReadWrite) {
+            EXPECT_EQ(readFile(wideOf(pageIn(directory.path(), 5))), "old page 5");
+        }
+        for (int month = 6; month < kMonths; ++month)
+            EXPECT_EQ(readFile(pageIn(directory.path(), month)),
+                      "old page " + std::to_string(month))
+                << month;
+    }
+}
+
+// Two copies generating into one folder at the same moment: whichever writes a page, it
+// is one whole page, and a copy that finds a page in use says so. Every page of the year
+// 1 is shorter than that of 2024, so a page written over while it was being written
+// shows the other's tail.
+TEST_F(Generate, TwoCopiesAtOnceLeaveEveryPageWhole) {
+    ASSERT_TRUE(start());
+    Program other;
+    ASSERT_TRUE(other.started() && other.waitForMainWindow());
     fillIn("2024", 1, directory.path());
-    expectOnlyError("Cannot write file " + pageIn(directory.path(), 5));
-    std::vector<std::string> expected = yearPages(2024, 1);
-    for (int month = 0; month < 5; ++month)
-        EXPECT_EQ(readFile(pageIn(directory.path(), month)), expected[month]) << month;
-    for (int month = 6; month < kMonths; ++month)
-        EXPECT_EQ(readFile(pageIn(directory.path(), month)), "old page " + std::to_string(month))
-            << month;
+    other.setText(IDC_YEAR, "1");
+    other.selectDay(1);
+    other.setText(IDC_OUTPUT_DIR, directory.path());
+    std::vector<std::string> pages2024 = yearPages(2024, 1);
+    std::vector<std::string> pages1 = yearPages(1, 1);
+    // By its text alone: the two boxes may cover each other's icons.
+    auto answer = [](const Program& copy) {
+        HWND box = copy.waitForMessageBox();
+        std::string text = box ? messageTextOf(box) : "";
+        if (box) pressOkAndWait(box);
+        return text;
+    };
+    auto expectFinishedOrInUse = [](const std::string& text) {
+        EXPECT_TRUE(text == "Finished!" || text.rfind("Cannot write file ", 0) == 0) << text;
+    };
+    for (int round = 0; round < 60; ++round) {
+        program().press(IDC_GENERATE);
+        other.press(IDC_GENERATE);
+        std::string first = answer(program());
+        std::string second = answer(other);
+        ASSERT_FALSE(first.empty() || second.empty()) << "round " << round;
+        expectFinishedOrInUse(first);
+        expectFinishedOrInUse(second);
+        for (int month = 0; month < kMonths; ++month) {
+            std::string page = readFile(pageIn(directory.path(), month));
+            ASSERT_TRUE(page == pages2024[month] || page == pages1[month])
+                << "round " << round << ", month " << month << ":\n"
+                << page;
+        }
+    }
 }
 
 // The Year is converted whole, as an unsigned number handed on bit for bit.
@@ -133,18 +186,33 @@ TEST_F(Generate, ConvertsTheWholeYearText) {
         std::int32_t year;
     };
     const Case cases[] = {
-        {"4294967295", -1},     {"4294967296", 0}, {"99999999999", 0},        {"abc", 0},
-        {"20240000", 20240000}, {"0", 0},          {"2147483648", INT32_MIN},
+        {"4294967295", -1},        {"20240000", 20240000}, {"0", 0},
+        {"2147483648", INT32_MIN}, {" \t2024 \t", 2024},   {"0002024", 2024},
     };
-    for (const Case& c : cases) {
-        std::string output = subdirectory(c.yearText);
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Case& c = cases[index];
+        std::string output = subdirectory(std::to_string(index));
         fillIn(c.yearText, 1, output);
+        SCOPED_TRACE(std::string("Year \"") + c.yearText + "\"");
         ASSERT_NO_FATAL_FAILURE(expectMessage(generate(), "Finished!", MB_ICONINFORMATION));
         expectPagesIn(output, c.year, 1);
     }
-    std::string january = readFile(directory.file("4294967295\\0.htm"));
+    std::string january = readFile(directory.file("0\\0.htm"));
     EXPECT_NE(january.find("<title>January -1</title>"), std::string::npos);
     EXPECT_NE(january.find("<h2>January -1</h2>"), std::string::npos);
+}
+
+// A Year that is not a whole number of 32 bits is refused, not read as some other year.
+TEST_F(Generate, RefusesAYearThatIsNotAWholeNumber) {
+    ASSERT_TRUE(start());
+    for (const char* yearText : {"abc", "", "  ", "2O24", "1e3", "2,024", "20 24", "2024x", "-1",
+                                 "+2024", "4294967296", "99999999999", "0x7E8"}) {
+        SCOPED_TRACE(std::string("Year \"") + yearText + "\"");
+        fillIn(yearText, 1, directory.path());
+        ASSERT_NO_FATAL_FAILURE(
+            expectOnlyError("Year must be a whole number from 0 to 4294967295"));
+        EXPECT_TRUE(filesIn(directory.path()).empty());
+    }
 }
 
 using OutputDirectory = GenerateTest;
@@ -168,7 +236,10 @@ TEST_F(OutputDirectory, IsTrimmedAndCompletedWithABackslash) {
         {"final byte 0xA0", missing + "\xA0", missing + "\xA0\\0.htm"},
         {"leading space", " " + missing, " " + missing + "\\0.htm"},
         {"259 characters", tooLong.substr(0, 259), tooLong.substr(0, 259) + "\\0.htm"},
-        {"more than 259 characters", tooLong, tooLong.substr(0, 259) + "\\0.htm"},
+        {"259 characters and blanks", tooLong.substr(0, 259) + std::string(40, ' '),
+         tooLong.substr(0, 259) + "\\0.htm"},
+        {"260 characters, the last a backslash", tooLong.substr(0, 259) + "\\",
+         tooLong.substr(0, 259) + "\\0.htm"},
     };
     for (const Case& c : cases) {
         fillIn("2024", 1, c.directoryText);
@@ -177,6 +248,39 @@ TEST_F(OutputDirectory, IsTrimmedAndCompletedWithABackslash) {
         EXPECT_EQ(program().text(IDC_OUTPUT_DIR), c.directoryText)
             << "the field keeps what was typed";
     }
+}
+
+// A directory longer than the page writer takes is refused, rather than cut to one that
+// the user did not name.
+TEST_F(OutputDirectory, LongerThanTheWriterTakesIsRefused) {
+    ASSERT_TRUE(start());
+    std::string tooLong = "C:\\" + longName(300);
+    for (const std::string& text :
+         {tooLong.substr(0, 260), tooLong.substr(0, 261), tooLong, tooLong.substr(0, 260) + "\\"}) {
+        SCOPED_TRACE(std::to_string(text.size()) + " characters");
+        fillIn("2024", 1, text);
+        ASSERT_NO_FATAL_FAILURE(expectOnlyError("Output directory is too long"));
+    }
+}
+
+// The cut would have named the parent folder: its own pages would have been overwritten.
+TEST_F(OutputDirectory, TooLongDoesNotWriteIntoItsParent) {
+    ASSERT_TRUE(start());
+    std::string parent = directory.path() + longName(259 - directory.path().size());
+    ASSERT_EQ(parent.size(), 259u);
+    std::string child = parent + "\\abc";
+    ASSERT_EQ(child.size(), 263u);
+    // The wide calls with "\\?\" make folders of paths longer than MAX_PATH.
+    for (const std::string& folder : {parent, child})
+        ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + wideOf(folder)).c_str(), nullptr)) << folder;
+    for (int month = 0; month < kMonths; ++month)
+        ASSERT_TRUE(writeFile(pageIn(parent + "\\", month), "old page"));
+
+    fillIn("2024", 1, child);
+    ASSERT_NO_FATAL_FAILURE(expectOnlyError("Output directory is too long"));
+    for (int month = 0; month < kMonths; ++month)
+        EXPECT_EQ(readFile(pageIn(parent + "\\", month)), "old page") << month;
+    EXPECT_TRUE(filesIn(wideOf(child + "\\")).empty());
 }
 
 TEST_F(OutputDirectory, PagesGoWhereTheTrimmedTextPoints) {
@@ -199,6 +303,74 @@ TEST_F(OutputDirectory, PagesGoWhereTheTrimmedTextPoints) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(expectMessage(generate(), "Finished!", MB_ICONINFORMATION));
         expectPagesIn(c.pages, 2024, 1);
+    }
+}
+
+// The field is read as the system holds it. A character that the ANSI code page has only
+// as a look-alike is refused: the look-alike names another folder (a full-width P becomes
+// P). In a double-byte code page a character may end in the backslash's byte, 0x5C: the
+// pages still go into the folder, not beside it.
+TEST_F(OutputDirectory, CharactersTheCodePageCannotHoldAreRefused) {
+    struct Case {
+        const char* locale;
+        UINT codePage;
+        const wchar_t* name;
+        const wchar_t* lookAlike; // a folder the name could be mistaken for, or null
+        bool usable;
+    };
+    // U+FF30 is a full-width P; U+8868 a CJK character, 0x95 0x5C in code page 932;
+    // U+30BD, a katakana, 0x83 0x5C; U+0416 the Cyrillic Zhe.
+    const wchar_t kFullWidth[] = L"\uFF30ages";
+    const wchar_t kCjk[] = L"\u8868";
+    const wchar_t kKatakana[] = L"\u30BD\u30D5\u30C8";
+    const wchar_t kCyrillic[] = L"\u0416urnal";
+    const wchar_t kAccented[] = L"caf\u00E9";
+    const Case cases[] = {
+        {"en_US.UTF-8", 1252, kFullWidth, L"Pages", false},
+        {"en_US.UTF-8", 1252, kCjk, nullptr, false},
+        {"en_US.UTF-8", 1252, kCyrillic, L"Zhurnal", false},
+        {"en_US.UTF-8", 1252, kAccented, nullptr, true},
+        {"ja_JP.UTF-8", 932, kAccented, L"cafe", false},
+        {"ja_JP.UTF-8", 932, kCjk, nullptr, true},
+        {"ja_JP.UTF-8", 932, kKatakana, nullptr, true},
+        {"ja_JP.UTF-8", 932, kFullWidth, nullptr, true},
+    };
+    std::wstring scratch = wideOf(directory.path());
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Case& c = cases[index];
+        SCOPED_TRACE(std::string(c.locale) + ", case " + std::to_string(index));
+        Launch launch = inLocale(c.locale);
+        ASSERT_EQ(localeSeenBy(launch).codePage, c.codePage) << "the locale is not generated";
+        ASSERT_TRUE(start(launch));
+
+        std::wstring parent = scratch + std::to_wstring(index) + L"\\";
+        ASSERT_TRUE(CreateDirectoryW(parent.c_str(), nullptr));
+        std::wstring folder = parent + c.name;
+        ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+        std::wstring lookAlike = c.lookAlike ? parent + c.lookAlike : L"";
+        if (c.lookAlike) {
+            ASSERT_TRUE(CreateDirectoryW(lookAlike.c_str(), nullptr));
+        }
+
+        program().setText(IDC_YEAR, std::string("2024"));
+        program().selectDay(1);
+        program().setText(IDC_OUTPUT_DIR, folder);
+        if (c.usable) {
+            ASSERT_NO_FATAL_FAILURE(expectMessage(generate(), "Finished!", MB_ICONINFORMATION));
+            std::vector<std::string> expected = yearPages(2024, 1);
+            for (int month = 0; month < kMonths; ++month)
+                EXPECT_EQ(readFile(folder + L"\\" + std::to_wstring(month) + L".htm"),
+                          expected[month])
+                    << month;
+        } else {
+            ASSERT_NO_FATAL_FAILURE(
+                expectOnlyError("Output directory has characters this program cannot use"));
+            EXPECT_TRUE(filesIn(folder + L"\\").empty());
+        }
+        EXPECT_EQ(filesIn(parent).size(), c.lookAlike ? 2u : 1u) << "nothing beside the folder";
+        if (c.lookAlike) {
+            EXPECT_TRUE(filesIn(lookAlike + L"\\").empty()) << "nothing in the look-alike";
+        }
     }
 }
 

@@ -1,10 +1,15 @@
-// hold_file <path> <event>: opens the file with no sharing, signals the named event, and
-// keeps the file open until it is ended. Other processes then cannot open it at all.
+// hold_file <path> <event> [shared]: opens the file for reading and writing, signals the
+// named event, and keeps the file open until it is ended. Without "shared" it shares
+// nothing, so other processes cannot open the file at all; with it, it lets others read
+// and write too, as an editor that keeps a file open might.
+#include <cstring>
+
 #include <windows.h>
 
 int main(int argc, char** argv) {
-    if (argc != 3) return 2;
-    HANDLE file = CreateFileA(argv[1], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+    if (argc != 3 && !(argc == 4 && std::strcmp(argv[3], "shared") == 0)) return 2;
+    DWORD sharing = argc == 4 ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0;
+    HANDLE file = CreateFileA(argv[1], GENERIC_READ | GENERIC_WRITE, sharing, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 1;
     HANDLE ready = OpenEventA(EVENT_MODIFY_STATE, FALSE, argv[2]);

@@ -132,12 +132,14 @@ UINT systemIconShownBy(HWND iconControl) {
                                               : iconByPixels(iconControl);
 }
 
+std::string messageTextOf(HWND box) { return textOf(findChild(box, isTextControl)); }
+
 ShownMessage readMessageBox(HWND box) {
     ShownMessage message;
     char caption[256] = "";
     GetWindowTextA(box, caption, sizeof caption);
     message.caption = caption;
-    message.text = textOf(findChild(box, isTextControl));
+    message.text = messageTextOf(box);
     message.owner = GetWindow(box, GW_OWNER);
     message.icon = systemIconShownBy(findChild(box, isIconControl));
     return message;

@@ -37,6 +37,8 @@ private:
 
 // What a message box shows, read from its controls; `box` may belong to another process.
 ShownMessage readMessageBox(HWND box);
+// Its text alone, which is quicker: the icon is told by its pixels on the screen.
+std::string messageTextOf(HWND box);
 
 // A dialog-class window with a static text and an OK button: what MessageBoxA shows.
 bool isMessageBox(HWND window);

@@ -1,6 +1,9 @@
 #include "program_driver.h"
 
 #include <cstring>
+#include <set>
+
+#include <tlhelp32.h>
 
 #include "res/resource.h"
 #include "windows_helpers.h"
@@ -44,13 +47,47 @@ BOOL CALLBACK collectWindow(HWND window, LPARAM parameter) {
     return TRUE;
 }
 
+// The ids of the running processes of an executable, by its file name.
+std::set<DWORD> processesOf(const std::string& executable) {
+    std::string name = executable.substr(executable.find_last_of("\\/") + 1);
+    std::set<DWORD> ids;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return ids;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+        if (lstrcmpiA(entry.szExeFile, name.c_str()) == 0) ids.insert(entry.th32ProcessID);
+    CloseHandle(snapshot);
+    return ids;
+}
+
 } // namespace
 
 // CMake gives the Unix path; the program's copies and CreateProcess want a Windows one.
 std::string programPath() { return windowsPathOf(MONTHWRIGHT_EXE); }
 
+LocaleSeen localeSeenBy(const Launch& launch) {
+    auto reported = [&](const char* what) -> DWORD {
+        Launch probe = launch;
+        probe.executable = executableDirectory() + "report_locale.exe";
+        probe.arguments = what;
+        Program program(probe);
+        return program.waitForExit() ? program.exitCode() : 0;
+    };
+    return {static_cast<UINT>(reported("acp")), static_cast<LCID>(reported("lcid"))};
+}
+
 Program::Program(const Launch& launch) {
     std::string executable = launch.executable.empty() ? programPath() : launch.executable;
+    // A job that ends the program with the driver, should the driver itself die.
+    job = CreateJobObjectA(nullptr, nullptr);
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    if (!launch.unixLocale.empty()) {
+        startInUnixLocale(launch, executable);
+        return;
+    }
     std::string commandLine = "\"" + executable + "\"";
     if (!launch.arguments.empty()) commandLine += " " + launch.arguments;
     STARTUPINFOA startup = {};
@@ -61,22 +98,49 @@ Program::Program(const Launch& launch) {
     }
     std::string environment;
     if (!launch.environment.empty()) environment = environmentBlock(launch.environment);
-    // A job that ends the program with the driver, should the driver itself die.
-    job = CreateJobObjectA(nullptr, nullptr);
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
     PROCESS_INFORMATION started;
     if (!CreateProcessA(executable.c_str(), &commandLine[0], nullptr, nullptr, FALSE,
                         CREATE_SUSPENDED, environment.empty() ? nullptr : &environment[0],
                         launch.workingDirectory.empty() ? nullptr : launch.workingDirectory.c_str(),
                         &startup, &started))
         return;
-    AssignProcessToJobObject(job, started.hProcess);
+    adopt(started.hProcess, started.dwProcessId);
     ResumeThread(started.hThread);
     CloseHandle(started.hThread);
-    process = started.hProcess;
-    id = started.dwProcessId;
+}
+
+// Wine gives a process the code page and locale of the Unix environment that `wine` was
+// started in; LANG in a Windows environment block changes neither. So a Unix `env` sets
+// them and starts Wine, and the new process is then found among the running ones.
+void Program::startInUnixLocale(const Launch& launch, const std::string& executable) {
+    std::set<DWORD> before = processesOf(executable);
+    std::string commandLine = "/usr/bin/env LANG=" + launch.unixLocale +
+                              " LC_ALL=" + launch.unixLocale + " wine \"" + unixPathOf(executable) +
+                              "\" " + launch.arguments;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started;
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &started))
+        return;
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    DWORD found = 0;
+    waitFor(
+        [&] {
+            for (DWORD candidate : processesOf(executable))
+                if (!before.count(candidate)) found = candidate;
+            return found != 0;
+        },
+        kStartTimeoutMs);
+    HANDLE opened = found ? OpenProcess(PROCESS_ALL_ACCESS, FALSE, found) : nullptr;
+    if (opened) adopt(opened, found);
+}
+
+void Program::adopt(HANDLE started, DWORD startedId) {
+    AssignProcessToJobObject(job, started);
+    process = started;
+    id = startedId;
 }
 
 Program::~Program() {
@@ -119,6 +183,12 @@ std::string Program::text(int controlId) const { return textOf(control(controlId
 void Program::setText(int controlId, const std::string& text) const {
     DWORD_PTR result;
     SendMessageTimeoutA(control(controlId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                        SMTO_ABORTIFHUNG, kTimeoutMs, &result);
+}
+
+void Program::setText(int controlId, const std::wstring& text) const {
+    DWORD_PTR result;
+    SendMessageTimeoutW(control(controlId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
                         SMTO_ABORTIFHUNG, kTimeoutMs, &result);
 }
 

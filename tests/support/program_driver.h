@@ -19,6 +19,9 @@ struct Launch {
     std::string workingDirectory;         // empty: the driver's own
     std::vector<std::string> environment; // NAME=value, replacing or adding to the driver's
     std::string executable;               // empty: the Monthwright.exe of this build
+    // A Unix locale such as "ja_JP.UTF-8" to run under; empty: the driver's. Such a launch
+    // takes only the executable and the arguments.
+    std::string unixLocale;
 };
 
 // Another executable started the same way, such as a copy of the program or a yardstick.
@@ -30,6 +33,20 @@ inline Launch launchOf(std::string executable) {
 
 // The Monthwright.exe of this build, as a Windows path.
 std::string programPath();
+
+// `launch` under a Unix locale such as "ja_JP.UTF-8": Wine takes the ANSI code page and
+// the user's locale from it, if the system has generated it (tools/setup.sh does).
+inline Launch inLocale(std::string locale, Launch launch = {}) {
+    launch.unixLocale = std::move(locale);
+    return launch;
+}
+
+struct LocaleSeen {
+    UINT codePage; // GetACP
+    LCID locale;   // GetUserDefaultLCID
+};
+// What a program started with `launch`'s environment runs under; zeros when it is unknown.
+LocaleSeen localeSeenBy(const Launch& launch);
 
 class Program {
 public:
@@ -51,6 +68,8 @@ public:
 
     std::string text(int controlId) const;
     void setText(int controlId, const std::string& text) const;
+    // Wide, for characters that the ANSI code page may not hold.
+    void setText(int controlId, const std::wstring& text) const;
     // The Start day box: its selected index (CB_ERR for none) and its items.
     int selectedDay() const;
     void selectDay(int index) const;
@@ -89,6 +108,9 @@ public:
     DWORD exitCode() const;
 
 private:
+    void startInUnixLocale(const Launch& launch, const std::string& executable);
+    void adopt(HANDLE started, DWORD startedId);
+
     HANDLE process = nullptr;
     HANDLE job = nullptr;
     DWORD id = 0;

@@ -37,6 +37,11 @@ bool fileExists(const std::string& path);
 // The names in a directory, without "." and "..".
 std::vector<std::string> filesIn(const std::string& directory);
 std::string readFile(const std::string& path);
+// The same for paths that the ANSI code page may not hold.
+std::vector<std::wstring> filesIn(const std::wstring& directory);
+std::string readFile(const std::wstring& path);
+// An ANSI text as wide text.
+std::wstring wideOf(const std::string& text);
 bool writeFile(const std::string& path, const std::string& bytes);
 void removeTree(const std::string& directory);
 
@@ -61,10 +66,12 @@ std::string windowsPathOf(const char* unixPath);
 // Wine cannot wait for a Unix process.
 bool runUnixCommand(const std::string& commandLine, const std::function<bool()>& done);
 
-// Another process holding a file open without sharing, for as long as the object lives.
+// Another process holding a file open for writing, for as long as the object lives:
+// sharing nothing, or letting others read and write it too.
 class FileHolder {
 public:
-    explicit FileHolder(const std::string& path);
+    enum Sharing { kShareNothing, kShareReadWrite };
+    explicit FileHolder(const std::string& path, Sharing sharing = kShareNothing);
     ~FileHolder();
     FileHolder(const FileHolder&) = delete;
     FileHolder& operator=(const FileHolder&) = delete;

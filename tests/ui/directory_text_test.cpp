@@ -1,6 +1,8 @@
 #include "ui/directory_text.h"
 
 #include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -40,6 +42,27 @@ TEST(TrimTrailingSpace, WalksBackFromTheGivenLength) {
     EXPECT_STREQ(empty, "");
 }
 
+// The window program trims the field's wide text: a character whose low byte would be
+// white space is text.
+TEST(TrimTrailingSpace, WideTextLikewise) {
+    struct Case {
+        std::wstring text, expected;
+    };
+    const Case cases[] = {
+        {L"C:\\Pages \t\r\n\v\f", L"C:\\Pages"},
+        {L"C:\\\u8868  ", L"C:\\\u8868"},
+        {L"C:\\Pages\u3000", L"C:\\Pages\u3000"}, // ideographic space
+        {L"C:\\Pages\u0120", L"C:\\Pages\u0120"}, // low byte 0x20
+        {L"\t", L""},
+    };
+    for (const Case& c : cases) {
+        std::wstring text = c.text;
+        std::size_t length = trimTrailingSpace(&text[0], text.size());
+        EXPECT_EQ(std::wstring(text.c_str()), c.expected);
+        EXPECT_EQ(length, c.expected.size());
+    }
+}
+
 TEST(AppendFinalBackslash, CompletesTheDirectory) {
     struct Case {
         std::string text, expected;
@@ -54,6 +77,26 @@ TEST(AppendFinalBackslash, CompletesTheDirectory) {
         std::strcpy(buffer, c.text.c_str());
         appendFinalBackslash(buffer, sizeof buffer);
         EXPECT_EQ(std::string(buffer), c.expected) << '"' << c.text << '"';
+    }
+}
+
+// Decided on the character: U+8868 ends in the byte 0x5C in code page 932, U+015C in its
+// low byte.
+TEST(AppendFinalBackslash, WideTextLikewise) {
+    struct Case {
+        std::wstring text, expected;
+    };
+    const Case cases[] = {
+        {L"C:\\\u8868", L"C:\\\u8868\\"},
+        {L"C:\\\u015C", L"C:\\\u015C\\"},
+        {L"C:\\\u8868\\", L"C:\\\u8868\\"},
+        {L"", L"\\"},
+    };
+    for (const Case& c : cases) {
+        wchar_t buffer[16];
+        std::wcscpy(buffer, c.text.c_str());
+        appendFinalBackslash(buffer, std::size(buffer));
+        EXPECT_EQ(std::wstring(buffer), c.expected);
     }
 }
 
