@@ -13,8 +13,8 @@
 #include "pages/calendar.h"
 #include "pages/page_format.h"
 #include "pages/page_writer.h"
-#include "tests/pages/page_bytes.h"
-#include "windows_helpers.h"
+#include "tests/harness/page_bytes.h"
+#include "tests/harness/windows_helpers.h"
 
 namespace {
 

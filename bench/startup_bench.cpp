@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "program_driver.h"
+#include "tests/harness/program_driver.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "frame/message_loop.h"
 #include "test_dialog.h"
-#include "test_heap.h"
+#include "tests/harness/test_heap.h"
 
 namespace {
 

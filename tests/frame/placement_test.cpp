@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "windows_helpers.h"
+#include "tests/harness/windows_helpers.h"
 
 namespace {
 

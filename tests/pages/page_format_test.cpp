@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "page_bytes.h"
 #include "pages/calendar.h"
+#include "tests/harness/page_bytes.h"
 
 namespace {
 

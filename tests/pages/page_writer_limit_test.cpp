@@ -2,9 +2,9 @@
 // January's page (2,075 bytes for 2024) fail part of the way through, on a regular file.
 #include <gtest/gtest.h>
 
-#include "message_boxes.h"
 #include "pages/page_writer.h"
-#include "windows_helpers.h"
+#include "tests/harness/message_boxes.h"
+#include "tests/harness/windows_helpers.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "message_boxes.h"
-#include "page_bytes.h"
 #include "pages/calendar.h"
-#include "windows_helpers.h"
+#include "tests/harness/message_boxes.h"
+#include "tests/harness/page_bytes.h"
+#include "tests/harness/windows_helpers.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "program_test.h"
-#include "user_input.h"
-#include "windows_helpers.h"
+#include "tests/harness/user_input.h"
+#include "tests/harness/windows_helpers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "pages/first_weekday.h"
 #include "program_test.h"
-#include "windows_helpers.h"
+#include "tests/harness/windows_helpers.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "program_test.h"
-#include "tests/pages/page_bytes.h"
-#include "windows_helpers.h"
+#include "tests/harness/page_bytes.h"
+#include "tests/harness/windows_helpers.h"
 
 namespace {
 

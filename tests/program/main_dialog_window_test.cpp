@@ -7,10 +7,10 @@
 
 #include "frame/app_module.h"
 #include "frame/message_loop.h"
-#include "message_boxes.h"
 #include "res/resource.h"
+#include "tests/harness/message_boxes.h"
+#include "tests/harness/windows_helpers.h"
 #include "ui/main_dialog.h"
-#include "windows_helpers.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "program_driver.h"
 #include "res/resource.h"
-#include "windows_helpers.h"
+#include "tests/harness/program_driver.h"
+#include "tests/harness/windows_helpers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "program_test.h"
-#include "windows_helpers.h"
+#include "tests/harness/windows_helpers.h"
 
 namespace {
 

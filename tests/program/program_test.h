@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "program_driver.h"
 #include "res/resource.h"
+#include "tests/harness/program_driver.h"
 
 class ProgramTest : public ::testing::Test {
 protected:

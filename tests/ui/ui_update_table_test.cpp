@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_heap.h"
+#include "tests/harness/test_heap.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
-#include "program_driver.h"
 #include "res/resource.h"
-#include "windows_helpers.h"
+#include "tests/harness/program_driver.h"
+#include "tests/harness/windows_helpers.h"
 
 namespace {
 

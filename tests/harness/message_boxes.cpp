@@ -1,6 +1,6 @@
-#include "message_boxes.h"
+#include "tests/harness/message_boxes.h"
 
-#include "windows_helpers.h"
+#include "tests/harness/windows_helpers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "page_bytes.h"
+#include "tests/harness/page_bytes.h"
 
 #include <cstring>
 

@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-#include "message_boxes.h"
+#include "tests/harness/message_boxes.h"
 
 struct Launch {
     std::string arguments;      // the command line after the program's name

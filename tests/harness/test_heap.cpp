@@ -1,4 +1,4 @@
-#include "test_heap.h"
+#include "tests/harness/test_heap.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "program_driver.h"
+#include "tests/harness/program_driver.h"
 
 #include <cstring>
 #include <set>
@@ -6,7 +6,7 @@
 #include <tlhelp32.h>
 
 #include "res/resource.h"
-#include "windows_helpers.h"
+#include "tests/harness/windows_helpers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "user_input.h"
+#include "tests/harness/user_input.h"
 
 #include <vector>
 

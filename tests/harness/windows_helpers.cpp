@@ -1,4 +1,4 @@
-#include "windows_helpers.h"
+#include "tests/harness/windows_helpers.h"
 
 #include <cstdio>
 #include <fstream>
