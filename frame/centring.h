@@ -15,6 +15,7 @@ struct Position {
 
 // The top-left corner for a window the size of `window`, centred on `centre`, then moved
 // inside `area`: onto the left (top) edge when it starts before it, otherwise onto the
-// right (bottom) edge when it ends beyond it. A window larger than the area thus keeps its
-// left (top) edge on the area's only when centring put it before that edge.
+// right (bottom) edge when it ends beyond it. A window larger than the area therefore
+// lines up with the area's left (top) edge if centring started it before that edge, and
+// with its right (bottom) edge otherwise.
 Position centredPosition(const Box& window, const Box& centre, const Box& area);

@@ -85,6 +85,8 @@ INT_PTR CALLBACK DialogWindow::objectProcedure(DialogWindow* object, UINT messag
 }
 
 LRESULT DialogWindow::answer(UINT message, BOOL handled, LRESULT result) {
+    // WM_NCDESTROY is tested twice on purpose: the stub is released whether or not the
+    // table handled it, but the binding ends only when the table left it unhandled.
     if (message == WM_NCDESTROY) {
         // The window's last message: its stub is not called again.
         releaseDispatchStub(stub);

@@ -39,14 +39,19 @@ public:
     // Returns what the dialog gave EndDialog, or the system's failure value.
     INT_PTR runModal(HWND owner, LPARAM initParam);
 
-    // Handed to Windows as the new dialog's procedure; serves its first message only.
+    // The binding's own parts, public only so that the frame's tests can check the binding
+    // and the stub from outside; derived classes leave them alone.
+    //   bindingProcedure   handed to Windows as the new dialog's procedure; serves its
+    //                      first message only
+    //   objectProcedure    where the stub jumps (the default dialogProcedure)
     static INT_PTR CALLBACK bindingProcedure(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam);
     static INT_PTR CALLBACK objectProcedure(DialogWindow* object, UINT message, WPARAM wParam,
                                             LPARAM lParam);
+    CreationRecord creation;      // in the module's creation list until the first message
+    DispatchStub* stub = nullptr; // this window's procedure while it is bound
 
-    CreationRecord creation;          // in the module's creation list until the first message
-    DispatchStub* stub = nullptr;     // this window's procedure while it is bound
+    // For derived classes to read.
     MSG* messageInProgress = nullptr; // the message the table is handling, null outside
     const WORD templateId;
 

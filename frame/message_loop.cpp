@@ -35,6 +35,9 @@ int MessageLoop::pumpMessages() {
         BOOL got = GetMessageA(&currentMessage, nullptr, 0, 0);
         if (got == -1) continue;
         if (got == 0) return static_cast<int>(currentMessage.wParam);
+        // Filters come first: IsDialogMessage must see the raw key messages (Tab, Enter,
+        // Esc) before TranslateMessage makes WM_CHAR of them, and as it dispatches what it
+        // takes, a message a filter has handled must not be dispatched a second time.
         if (!runFilters(&currentMessage)) {
             TranslateMessage(&currentMessage);
             DispatchMessageA(&currentMessage);

@@ -8,31 +8,21 @@
 #   BENCH_RUNS              start-up runs of each program (default 40)
 #   WINE_ENV_ROOT           where the Wine prefix lives (default build/wine-bench)
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-cd "$source_dir"
+# shellcheck source-path=SCRIPTDIR source=opening.sh
+source "$(dirname "$0")/opening.sh"
 build_dir=${MONTHWRIGHT_BUILD_DIR:-build/bench}
 rounds=${BENCH_ROUNDS:-200}
 runs=${BENCH_RUNS:-40}
-
-"$source_dir/tools/setup.sh"
-cmake --preset windows -B "$build_dir" >/dev/null
-cmake --build "$build_dir"
-
-source "$source_dir/tools/wine-env.sh"
-source "$source_dir/tools/driver.sh" # for windows_path
 export WINE_ENV_ROOT=${WINE_ENV_ROOT:-$source_dir/build/wine-bench}
+
+build_preset windows "$build_dir"
 
 # The pages go to a RAM-backed file system, so that the disk does not hide the writer.
 shm=/dev/shm
 [ -d "$shm" ] && [ -w "$shm" ] || shm=${TMPDIR:-/tmp}
 [ "$(stat -f -c %T "$shm")" = tmpfs ] || echo "bench: $shm is not RAM-backed; figures include the disk" >&2
 pages_dir=$(mktemp -d "$shm/monthwright-bench.XXXXXX")
-
-finish() {
-    wine_env_down
-    rm -rf "$pages_dir"
-}
-trap finish EXIT
+at_exit rm -rf "$pages_dir"
 wine_env_up virtual
 
 # Wine's console output ends lines with CR LF.

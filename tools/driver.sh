@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Source this (bash) after wine_env_up, then:
+# Source this (bash) beside tools/wine-env.sh; after wine_env_up:
 #   driver_start <build dir> <mode> <arguments...>   starts monthwright_driver <mode>
 #   driver_picture <name> <file.png>                 saves the picture it asks for
 #   driver_finish                                    waits for it; its status
@@ -7,9 +7,6 @@
 # The driver (tools/driver/monthwright_driver.cpp) works the real program through window
 # messages; at each picture it writes <name>.rect into a handshake directory and waits
 # for <name>.done, which driver_picture makes once the screen is saved.
-
-# A Unix directory as Wine sees it: the Unix root is drive Z:.
-windows_path() { printf 'Z:%s\\' "$(printf '%s' "$1" | tr / '\\')"; }
 
 driver_start() {
     local build_dir=$1 mode=$2

@@ -7,23 +7,12 @@
 #   WINE_ENV_ROOT           where the Wine prefix lives (default build/wine-run, apart from
 #                           the tests' build/wine, so that both can run at once)
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-cd "$source_dir"
+# shellcheck source-path=SCRIPTDIR source=opening.sh
+source "$(dirname "$0")/opening.sh"
 build_dir=${MONTHWRIGHT_BUILD_DIR:-build/windows}
-
-"$source_dir/tools/setup.sh"
-if [ "$build_dir" = build/windows ]; then
-    cmake --preset windows >/dev/null
-    cmake --build --preset windows
-else
-    cmake --preset windows -B "$build_dir" >/dev/null
-    cmake --build "$build_dir"
-fi
-
-source "$source_dir/tools/wine-env.sh"
-source "$source_dir/tools/driver.sh"
 export WINE_ENV_ROOT=${WINE_ENV_ROOT:-$source_dir/build/wine-run}
-trap 'wine_env_down; driver_cleanup' EXIT
+
+build_preset windows "$build_dir"
 
 if [ -n "${DISPLAY:-}" ]; then
     if xdotool getdisplaygeometry >/dev/null 2>&1; then

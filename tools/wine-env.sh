@@ -1,12 +1,28 @@
-# Source this (bash), then: wine_env_up [virtual|display]; ...; wine_env_down
+# shellcheck shell=bash
+# Source this (bash), then:
+#   wine_env_up [virtual|display]   starts the environment in the folder $WINE_ENV_ROOT
+#   wine_env_down                   stops it; does nothing unless wine_env_up ran, so an
+#                                   exit trap may call it at any time
+#   windows_path <path>             the path as the prefix's programs see it, ending in a
+#                                   backslash
 #
 # Gives Windows programs a private Wine prefix under $WINE_ENV_ROOT and, unless asked to
 # use the caller's display, a private Xvfb display. Only processes started here are
 # stopped again, by their ids, and a watchdog stops them if the calling shell dies.
 
+_wine_env_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# The prefix maps drive Z: to the Unix root (wineboot sets it up so).
+windows_path() {
+    local path=$1
+    case "$path" in /*) ;; *) path=$PWD/$path ;; esac
+    printf 'Z:%s\\' "${path//\//\\}"
+}
+
 wine_env_up() {
     local mode=${1:-virtual}
     : "${WINE_ENV_ROOT:?WINE_ENV_ROOT must name a directory}"
+    _wine_env_root=$WINE_ENV_ROOT
     mkdir -p "$WINE_ENV_ROOT" || return 1
     export WINEPREFIX="$WINE_ENV_ROOT/prefix-$mode" WINEARCH=win32 WINEDEBUG=-all
     # Wine keeps file names in the Unix locale's character set. A bare shell (CI's) has the
@@ -31,7 +47,9 @@ wine_env_up() {
 }
 
 wine_env_down() {
-    rm -f "$WINE_ENV_ROOT/watchdog"
+    [ -n "${_wine_env_root:-}" ] || return 0
+    rm -f "$_wine_env_root/watchdog"
+    _wine_env_root=
     if [ -n "${WINEPREFIX:-}" ]; then
         wineserver -k </dev/null >/dev/null 2>&1
         _wine_env_remove_server_dir "$WINEPREFIX"
@@ -107,14 +125,17 @@ _wine_env_create_prefix() {
 
 # explorer.exe /desktop exits a second after its last client and the next GUI program
 # restarts it with that program's stderr; one idle client keeps it for the whole run.
+# Built once into the environment's folder, which outlives a run, and again only when
+# its source has changed.
 _wine_env_keep_desktop_alive() {
-    local keepalive="$WINE_ENV_ROOT/keepalive.exe"
-    printf '%s\n' '#include <windows.h>' \
-        'int WINAPI WinMain(HINSTANCE a, HINSTANCE b, LPSTR c, int d) { GetDesktopWindow(); Sleep(INFINITE); return 0; }' \
-        >"$WINE_ENV_ROOT/keepalive.c"
-    i686-w64-mingw32-gcc -Os -s -static -mwindows -o "$keepalive" "$WINE_ENV_ROOT/keepalive.c" ||
-        return 1
-    ( wine "$keepalive" </dev/null >/dev/null 2>&1 & )
+    local source="$_wine_env_tools/wine-keepalive.c" kept="$WINE_ENV_ROOT/keepalive"
+    if [ ! -f "$kept.exe" ] || ! cmp -s "$source" "$kept.c"; then
+        i686-w64-mingw32-gcc -Os -s -static -mwindows -o "$kept-new.exe" "$source" || return 1
+        mv -f "$kept-new.exe" "$kept.exe" || return 1
+        # The copy of the source last: a build cut short is done again next time.
+        cp "$source" "$kept.c" || return 1
+    fi
+    ( wine "$kept.exe" </dev/null >/dev/null 2>&1 & )
 }
 
 # Debian's wineserver keeps its socket in /tmp/wine-XXXXXX, named in the prefix, and

@@ -54,7 +54,6 @@ void expectAnswers(TestDialog::Table table, std::vector<UINT> messages, INT_PTR 
         EXPECT_EQ(callProcedure(dialog.window, message), returned) << std::hex << message;
         EXPECT_EQ(GetWindowLongA(dialog.window, DWL_MSGRESULT), msgResult) << std::hex << message;
     }
-    DestroyWindow(dialog.window);
 }
 
 TEST_F(DialogWindowTest, HandledDirectResultMessagesReturnTheResultItself) {
@@ -84,7 +83,6 @@ TEST_F(DialogWindowTest, SendersGetTheTablesResult) {
     EXPECT_EQ(SendMessageA(dialog.window, WM_USER, 0, 0), 77);
     EXPECT_EQ(SendMessageA(dialog.window, WM_CTLCOLORDLG, 0, 0),
               reinterpret_cast<LRESULT>(GetStockObject(BLACK_BRUSH)));
-    DestroyWindow(dialog.window);
 }
 
 TEST_F(DialogWindowTest, UnhandledNcDestroyEndsTheBindingAndCallsFinalMessage) {
@@ -145,7 +143,6 @@ TEST_F(DialogWindowTest, MessageInProgressIsRightOnBothLevelsOfANestedDispatch) 
     EXPECT_EQ(seen.innerWindow, dialog.window);
     EXPECT_EQ(seen.innerTime, 0u);
     EXPECT_EQ(seen.outerAfter, static_cast<UINT>(WM_USER));
-    DestroyWindow(dialog.window);
 }
 
 TEST_F(DialogWindowTest, ModelessDialogIsBoundBeforeCreationReturns) {
@@ -169,7 +166,6 @@ TEST_F(DialogWindowTest, ModelessDialogIsBoundBeforeCreationReturns) {
     for (HWND seenWindow : dialog.windowsSeen)
         EXPECT_EQ(seenWindow, window);
     EXPECT_EQ(reinterpret_cast<void*>(GetWindowLongA(window, DWL_DLGPROC)), dialog.stub);
-    DestroyWindow(window);
 }
 
 TEST_F(DialogWindowTest, ModalDialogRunsUntilEndDialog) {
@@ -195,8 +191,6 @@ TEST_F(DialogWindowTest, TwoDialogsEachReachTheirOwnObject) {
     SendMessageA(second.window, WM_USER + 6, 0, 0);
     EXPECT_EQ(first.seen, std::vector<UINT>{WM_USER + 5});
     EXPECT_EQ(second.seen, std::vector<UINT>{WM_USER + 6});
-    DestroyWindow(first.window);
-    DestroyWindow(second.window);
 }
 
 TEST_F(DialogWindowTest, BindingTakesTheNewestRecordOfTheThread) {
@@ -208,7 +202,6 @@ TEST_F(DialogWindowTest, BindingTakesTheNewestRecordOfTheThread) {
     EXPECT_EQ(older.window, nullptr);
     EXPECT_EQ(creationRecords(), std::vector<CreationRecord*>{&older.creation});
     gAppModule.dropCreationRecord(&older.creation);
-    DestroyWindow(window);
 }
 
 TEST_F(DialogWindowTest, RecordsOfAnotherThreadStayInTheirOrder) {
@@ -224,7 +217,6 @@ TEST_F(DialogWindowTest, RecordsOfAnotherThreadStayInTheirOrder) {
     EXPECT_EQ(q.window, nullptr);
     gAppModule.dropCreationRecord(&q.creation);
     gAppModule.dropCreationRecord(&p.creation);
-    DestroyWindow(mine.window);
 }
 
 TEST_F(DialogWindowTest, FailedCreationLeavesNoRecord) {

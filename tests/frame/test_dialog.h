@@ -16,6 +16,11 @@ public:
 
     explicit TestDialog(Table table = {}, WORD templateId = IDD_TEST_POPUP)
         : DialogWindow(templateId), table(std::move(table)) {}
+    // The guard of its own window: a test that stops at a failed ASSERT must not leave a
+    // live dialog bound to an object that is gone.
+    ~TestDialog() {
+        if (window && IsWindow(window)) DestroyWindow(window);
+    }
 
     BOOL handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
                        DWORD mapId) override {

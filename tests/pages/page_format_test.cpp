@@ -81,16 +81,21 @@ TEST(PageFormat, EveryPageHasTheFormulaSizeAndPlainAsciiLines) {
 }
 
 TEST(PageFormat, TitleAndHeadingShowTheMonthAndTheSignedYear) {
-    const std::int32_t years[] = {-1, INT_MIN, 0};
-    const char* expected[][2] = {
-        {"<title>March -1</title>", "<h2>March -1</h2>"},
-        {"<title>March -2147483648</title>", "<h2>March -2147483648</h2>"},
-        {"<title>March 0</title>", "<h2>March 0</h2>"},
+    struct Case {
+        std::int32_t year;
+        const char* title;
+        const char* heading;
     };
-    for (int i = 0; i < 3; ++i) {
-        std::vector<std::string> lines = linesOf(yearPages(years[i], 0)[2]);
-        EXPECT_EQ(lines[3], expected[i][0]);
-        EXPECT_EQ(lines[7], expected[i][1]);
+    const Case cases[] = {
+        {-1, "<title>March -1</title>", "<h2>March -1</h2>"},
+        {INT_MIN, "<title>March -2147483648</title>", "<h2>March -2147483648</h2>"},
+        {0, "<title>March 0</title>", "<h2>March 0</h2>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        std::vector<std::string> lines = linesOf(yearPages(c.year, 0)[2]);
+        EXPECT_EQ(lines[3], c.title);
+        EXPECT_EQ(lines[7], c.heading);
     }
 }
 
