@@ -36,8 +36,9 @@ wine_env_up() {
     fi
     _wine_env_arm_watchdog
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        _wine_env_create_prefix "$mode" || return 1
+        _wine_env_create_prefix || return 1
     fi
+    _wine_env_apply_settings "$mode" || return 1
     # One persistent server for the whole run, started with our stdio detached: the
     # services the first Wine process starts inherit its stderr, and CTest would wait
     # for them to close it after every test.
@@ -97,18 +98,28 @@ _wine_env_arm_watchdog() {
 }
 
 _wine_env_create_prefix() {
-    local mode=$1
     wineboot -i </dev/null >"$WINE_ENV_ROOT/wineboot.log" 2>&1 || return 1
     # Debian's Wine looks for fonts-wine in the wrong directory; C:\windows\Fonts is
     # always scanned. Without them caption buttons are drawn as letters.
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" ||
         echo "wine-env: fonts-wine is not installed" >&2
+}
+
+# The prefix's settings, applied again whenever they differ from those last applied, so
+# that a prefix kept from an earlier run gets a changed setting too.
+_wine_env_apply_settings() {
+    local mode=$1 settings="$WINE_ENV_ROOT/settings-$mode.reg"
     {
         echo REGEDIT4
         echo
         # A crash ends the process with a failure instead of waiting in a dialog.
         echo '[HKEY_CURRENT_USER\Software\Wine\WineDbg]'
         echo '"ShowCrashDialog"=dword:00000000'
+        echo
+        # No debugger at all: with winedbg's backtrace, a crashed process sometimes ends
+        # with exit code 0, so a crashing test could pass. Wine still prints the fault.
+        echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]'
+        echo '"Debugger"="no-debugger.exe"'
         if [ "$mode" = virtual ]; then
             echo
             echo '[HKEY_CURRENT_USER\Software\Wine\Explorer]'
@@ -117,10 +128,12 @@ _wine_env_create_prefix() {
             echo '[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]'
             echo '"Default"="800x600"'
         fi
-    } >"$WINE_ENV_ROOT/settings.reg"
-    wine regedit /S "$WINE_ENV_ROOT/settings.reg" </dev/null >/dev/null 2>&1 || return 1
+    } >"$settings"
+    cmp -s "$settings" "$WINEPREFIX/applied-settings.reg" && return 0
+    wine regedit /S "$settings" </dev/null >/dev/null 2>&1 || return 1
     # -k saves the registry at once; waiting for the server would take seconds.
     wineserver -k </dev/null >/dev/null 2>&1
+    cp "$settings" "$WINEPREFIX/applied-settings.reg"
 }
 
 # explorer.exe /desktop exits a second after its last client and the next GUI program
