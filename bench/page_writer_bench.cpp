@@ -13,6 +13,7 @@
 #include "pages/calendar.h"
 #include "pages/page_format.h"
 #include "pages/page_writer.h"
+#include "tests/harness/expected.h"
 #include "tests/harness/page_bytes.h"
 #include "tests/harness/windows_helpers.h"
 
@@ -42,10 +43,6 @@ std::size_t formatYear(std::int32_t year, int firstWeekday) {
         bytes += page.text.size();
     }
     return bytes;
-}
-
-std::string pagePath(const std::string& directory, int month) {
-    return directory + std::to_string(month) + ".htm";
 }
 
 bool writeRaw(const std::vector<std::string>& pages, const std::string& directory) {

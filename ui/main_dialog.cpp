@@ -26,6 +26,9 @@ const UpdateMapEntry kMainUpdateMap[] = {{kUpdateMapEnd, 0}};
 constexpr int kYearTextLimit = 8;
 constexpr int kMenuTextLimit = 255;
 
+// The system keeps the low four bits of a system command for itself.
+constexpr WPARAM kSystemCommandMask = 0xFFF0;
+
 } // namespace
 
 MainDialog::MainDialog() : DialogWindow(IDD_MAIN), UiUpdateTable(kMainUpdateMap) {}
@@ -44,31 +47,28 @@ BOOL MainDialog::handleMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam,
 
 // Every other system command (move, minimise, close) is the system's to carry out.
 BOOL MainDialog::onSysCommand(WPARAM command, LRESULT& result) {
-    if ((command & 0xFFF0) != IDM_ABOUT) return FALSE;
+    if ((command & kSystemCommandMask) != IDM_ABOUT) return FALSE;
     openAboutBox();
     result = 0;
     return TRUE;
 }
 
 // Escape and closing the window arrive as IDCANCEL; no control has the id IDOK or IDCANCEL.
+// The two buttons act on a click alone.
 BOOL MainDialog::onCommand(WORD id, WORD notifyCode, HWND control, LRESULT& result) {
-    BOOL handled = TRUE;
     result = 0;
     switch (id) {
-    case IDC_ABOUT: openAboutBox(); break;
+    case IDC_ABOUT: openAboutBox(); return TRUE;
     case IDOK:
-    case IDCANCEL: closeWith(id); break;
-    case IDC_GENERATE:
-        if (notifyCode != BN_CLICKED) return FALSE;
-        result = onGenerate(notifyCode, id, control, handled);
-        break;
-    case IDC_GET_FIRST_DAY:
-        if (notifyCode != BN_CLICKED) return FALSE;
-        onGetFirstDay();
-        break;
+    case IDCANCEL: closeWith(id); return TRUE;
+    }
+    if (notifyCode != BN_CLICKED) return FALSE;
+    BOOL handled = TRUE;
+    switch (id) {
+    case IDC_GENERATE: result = onGenerate(notifyCode, id, control, handled); return TRUE;
+    case IDC_GET_FIRST_DAY: onGetFirstDay(); return TRUE;
     default: return FALSE;
     }
-    return handled;
 }
 
 BOOL MainDialog::filterMessage(MSG* message) { return IsDialogMessageA(window, message); }

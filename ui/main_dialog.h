@@ -27,16 +27,20 @@ public:
     BOOL doIdleWork() override;
 
 private:
+    // The message handlers.
     BOOL onSysCommand(WPARAM command, LRESULT& result);
     BOOL onCommand(WORD id, WORD notifyCode, HWND control, LRESULT& result);
-
     LRESULT onInitDialog();
+    void onGetFirstDay();
+    // A command handler's parameters (notify code, id, control, handled flag); it reads
+    // none of them and leaves the flag set.
+    LRESULT onGenerate(WORD notifyCode, WORD id, HWND control, BOOL& handled);
+
+    // What they are made of.
     void setIcon(WPARAM which, int widthMetric, int heightMetric);
     void joinMessageLoop();
     void appendAboutItem();
     void initControls();
-    void onGetFirstDay();
-    LRESULT onGenerate(WORD notifyCode, WORD id, HWND control, BOOL& handled);
     bool readYear(std::uint32_t& year);
     bool readDirectory(char (&directory)[kDirectoryMax + 1]);
     void openAboutBox();

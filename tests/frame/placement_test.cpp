@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/harness/expected.h"
 #include "tests/harness/windows_helpers.h"
 
 namespace {
@@ -42,12 +43,11 @@ POINT placed(HWND window, HWND reference) {
     return {rect.left, rect.top};
 }
 
-POINT centreOfWorkArea(int width, int height) {
-    RECT area = workArea();
-    return {(area.left + area.right) / 2 - width / 2, (area.top + area.bottom) / 2 - height / 2};
+Point centreOfWorkArea(int width, int height) {
+    return centredOn(workArea(), RECT{0, 0, width, height});
 }
 
-void expectAt(POINT actual, POINT expected) {
+void expectAt(POINT actual, Point expected) {
     EXPECT_EQ(actual.x, expected.x);
     EXPECT_EQ(actual.y, expected.y);
 }

@@ -13,6 +13,9 @@ namespace {
 // Starting the first program of a run may take a few seconds; anything else far less.
 constexpr DWORD kStartTimeoutMs = 10000;
 constexpr DWORD kTimeoutMs = 5000;
+// A command that opens a modal box returns only when the box closes: how long a sent
+// command is waited for before that is taken as the answer.
+constexpr DWORD kCommandTimeoutMs = 3000;
 
 std::string nameOf(const std::string& entry) { return entry.substr(0, entry.find('=', 1)); }
 
@@ -228,12 +231,12 @@ void Program::press(int buttonId) const { PostMessageA(control(buttonId), BM_CLI
 bool Program::sendCommand(WORD commandId, WORD notifyCode) const {
     DWORD_PTR result;
     return SendMessageTimeoutA(mainWindow, WM_COMMAND, MAKEWPARAM(commandId, notifyCode), 0,
-                               SMTO_NORMAL, 3000, &result) != 0;
+                               SMTO_NORMAL, kCommandTimeoutMs, &result) != 0;
 }
 
 bool Program::sendSysCommand(WPARAM command) const {
     DWORD_PTR result;
-    return SendMessageTimeoutA(mainWindow, WM_SYSCOMMAND, command, 0, SMTO_NORMAL, 3000, &result) !=
+    return SendMessageTimeoutA(mainWindow, WM_SYSCOMMAND, command, 0, SMTO_NORMAL, kCommandTimeoutMs, &result) !=
            0;
 }
 

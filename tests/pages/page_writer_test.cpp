@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/calendar.h"
+#include "tests/harness/expected.h"
 #include "tests/harness/message_boxes.h"
 #include "tests/harness/page_bytes.h"
 #include "tests/harness/windows_helpers.h"
@@ -38,11 +39,11 @@ protected:
         EXPECT_EQ(message.owner, owner.handle());
     }
 
-    std::string page(int month) const { return directory.file(std::to_string(month) + ".htm"); }
+    std::string page(int month) const { return pagePath(directory.path(), month); }
 
     void fillWithOldPages() {
         for (int month = 0; month < kMonthsPerYear; ++month)
-            ASSERT_TRUE(writeFile(page(month), "old page " + std::to_string(month)));
+            ASSERT_TRUE(writeFile(page(month), oldPage(month)));
     }
 
     // Pages before `month` are this generation's, the rest as fillWithOldPages left them.
@@ -50,7 +51,7 @@ protected:
         for (int earlier = 0; earlier < month; ++earlier)
             EXPECT_EQ(readFile(page(earlier)), expected[earlier]) << earlier;
         for (int later = month + 1; later < kMonthsPerYear; ++later)
-            EXPECT_EQ(readFile(page(later)), "old page " + std::to_string(later)) << later;
+            EXPECT_EQ(readFile(page(later)), oldPage(later)) << later;
     }
 
     ScratchDirectory directory{"writer"};
@@ -118,7 +119,7 @@ TEST_F(PageWriterTest, PageHeldOpenByAnotherProcessStopsTheGeneration) {
     }
     expectOnlyError(outcome, "Cannot write file " + page(5));
     expectNewPagesBefore(5, yearPages(2024, 1));
-    EXPECT_EQ(readFile(page(5)), "old page 5");
+    EXPECT_EQ(readFile(page(5)), oldPage(5));
 }
 
 // Wine leaves permission checks to the kernel, and root may write a read-only file: then
@@ -136,7 +137,7 @@ TEST_F(PageWriterTest, ReadOnlyPageStopsTheGenerationWhenTheSystemRefusesIt) {
     if (systemRefusesWrites) {
         expectOnlyError(outcome, "Cannot write file " + page(5));
         expectNewPagesBefore(5, yearPages(2024, 1));
-        EXPECT_EQ(readFile(page(5)), "old page 5");
+        EXPECT_EQ(readFile(page(5)), oldPage(5));
     } else {
         EXPECT_EQ(outcome.result, 0);
         EXPECT_EQ(readFile(page(5)), yearPages(2024, 1)[5]);

@@ -7,33 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "program_test.h"
+#include "tests/harness/expected.h"
 #include "tests/harness/user_input.h"
 #include "tests/harness/windows_helpers.h"
 
 namespace {
-
-// The rule the About box is placed by: centred on the main window, each half truncated
-// toward zero, then kept inside the work area, its left and top edges winning.
-POINT centredOn(const RECT& mainWindow, const RECT& box) {
-    return {(mainWindow.left + mainWindow.right) / 2 - (box.right - box.left) / 2,
-            (mainWindow.top + mainWindow.bottom) / 2 - (box.bottom - box.top) / 2};
-}
-
-POINT expectedPosition(const RECT& mainWindow, const RECT& box, const RECT& area) {
-    int width = box.right - box.left;
-    int height = box.bottom - box.top;
-    POINT centred = centredOn(mainWindow, box);
-    int x = centred.x, y = centred.y;
-    if (x < area.left)
-        x = area.left;
-    else if (x + width > area.right)
-        x = area.right - width;
-    if (y < area.top)
-        y = area.top;
-    else if (y + height > area.bottom)
-        y = area.bottom - height;
-    return {x, y};
-}
 
 RECT rectOf(HWND window) {
     RECT rect = {};
@@ -146,8 +124,8 @@ TEST_F(AboutBox, IsCentredOnTheMainWindowAndKeptInTheWorkArea) {
         ASSERT_NE(box, nullptr);
         RECT boxRect = rectOf(box);
         RECT mainRect = rectOf(program().window());
-        POINT expected = expectedPosition(mainRect, boxRect, area);
-        POINT centred = centredOn(mainRect, boxRect);
+        Point expected = centredInside(mainRect, boxRect, area);
+        Point centred = centredOn(mainRect, boxRect);
         EXPECT_EQ(c.keptInside, centred.x != expected.x || centred.y != expected.y);
         EXPECT_EQ(boxRect.left, expected.x);
         EXPECT_EQ(boxRect.top, expected.y);

@@ -5,11 +5,10 @@
 
 #include "pages/first_weekday.h"
 #include "program_test.h"
+#include "tests/harness/expected.h"
 #include "tests/harness/windows_helpers.h"
 
 namespace {
-
-const char* const kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 struct YearCase {
     std::string yearText;
@@ -27,7 +26,7 @@ protected:
             [&] { return program().selectedDay() == c.weekday || program().messageBox(); }));
         EXPECT_EQ(program().messageBox(), nullptr) << c.yearText;
         EXPECT_EQ(program().selectedDay(), c.weekday) << c.yearText;
-        EXPECT_EQ(program().text(IDC_START_DAY), kWeekdays[c.weekday]) << c.yearText;
+        EXPECT_EQ(program().text(IDC_START_DAY), kWeekdayTexts[c.weekday]) << c.yearText;
     }
 
     ScratchDirectory directory{"first-day"};

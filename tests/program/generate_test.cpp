@@ -7,23 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include "pages/calendar.h"
 #include "program_test.h"
+#include "tests/harness/expected.h"
 #include "tests/harness/page_bytes.h"
 #include "tests/harness/windows_helpers.h"
 
 namespace {
 
-constexpr int kMonths = 12;
-
-std::string pageIn(const std::string& directory, int month) {
-    return directory + std::to_string(month) + ".htm";
-}
-
 void expectPagesIn(const std::string& directory, std::int32_t year, int firstWeekday) {
     std::vector<std::string> expected = yearPages(year, firstWeekday);
-    EXPECT_EQ(filesIn(directory).size(), static_cast<std::size_t>(kMonths)) << directory;
-    for (int month = 0; month < kMonths; ++month)
-        EXPECT_EQ(readFile(pageIn(directory, month)), expected[month])
+    EXPECT_EQ(filesIn(directory).size(), static_cast<std::size_t>(kMonthsPerYear)) << directory;
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        EXPECT_EQ(readFile(pagePath(directory, month)), expected[month])
             << directory << " month " << month;
 }
 
@@ -36,6 +32,14 @@ std::string longName(std::size_t length) {
         name += name.size() % 10 == 9 ? ' ' : 'n';
     return name;
 }
+
+// A text typed into the Output directory field, and where it leads: the folder that gets
+// the pages, or the page that a message names.
+struct DirectoryCase {
+    const char* what;
+    std::string directoryText;
+    std::string where;
+};
 
 class GenerateTest : public ProgramTest {
 protected:
@@ -75,13 +79,13 @@ TEST_F(Generate, WritesTheTwelvePagesOfTheYearAndSaysFinished) {
         ASSERT_NO_FATAL_FAILURE(expectMessage(generate(), "Finished!", MB_ICONINFORMATION));
         expectPagesIn(output, c.year, c.weekday);
     }
-    EXPECT_EQ(readFile(pageIn(directory.file("2024\\"), 1)), kFebruary2024);
+    EXPECT_EQ(readFile(pagePath(directory.file("2024\\"), 1)), kFebruary2024);
 }
 
 TEST_F(Generate, ReplacesPagesThatAreThereWhole) {
     ASSERT_TRUE(start());
-    for (int month = 0; month < kMonths; ++month)
-        ASSERT_TRUE(writeFile(pageIn(directory.path(), month), std::string(5000, 'x')));
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        ASSERT_TRUE(writeFile(pagePath(directory.path(), month), std::string(5000, 'x')));
     fillIn("2024", 1, directory.path());
     expectMessage(generate(), "Finished!", MB_ICONINFORMATION);
     expectPagesIn(directory.path(), 2024, 1);
@@ -91,18 +95,13 @@ TEST_F(Generate, ReplacesPagesThatAreThereWhole) {
 TEST_F(Generate, ReportsAPagePathThatCannotBeOpened) {
     ASSERT_TRUE(start());
     std::string refusedName = "C:\\" + longName(256);
-    struct Case {
-        const char* what;
-        std::string directoryText;
-        std::string path;
-    };
-    const Case cases[] = {
+    const DirectoryCase cases[] = {
         {"a missing directory", directory.file("missing\\"), directory.file("missing\\0.htm")},
         {"a name the file system refuses", refusedName, refusedName + "\\0.htm"},
     };
-    for (const Case& c : cases) {
+    for (const DirectoryCase& c : cases) {
         fillIn("2024", 1, c.directoryText);
-        ASSERT_NO_FATAL_FAILURE(expectOnlyError("Cannot write file " + c.path));
+        ASSERT_NO_FATAL_FAILURE(expectOnlyError("Cannot write file " + c.where));
         EXPECT_TRUE(filesIn(directory.path()).empty()) << c.what;
     }
     EXPECT_FALSE(fileExists(refusedName));
@@ -114,26 +113,23 @@ TEST_F(Generate, StopsAtAPageThatAnotherProcessHoldsOpen) {
     ASSERT_TRUE(start());
     for (FileHolder::Sharing sharing : {FileHolder::kShareNothing, FileHolder::kShareReadWrite}) {
         SCOPED_TRACE(sharing == FileHolder::kShareNothing ? "sharing nothing" : "sharing writes");
-        for (int month = 0; month < kMonths; ++month)
-            ASSERT_TRUE(
-                writeFile(pageIn(directory.path(), month), "old page " + std::to_string(month)));
-        FileHolder holder(pageIn(directory.path(), 5), sharing);
+        for (int month = 0; month < kMonthsPerYear; ++month)
+            ASSERT_TRUE(writeFile(pagePath(directory.path(), month), oldPage(month)));
+        FileHolder holder(pagePath(directory.path(), 5), sharing);
         ASSERT_TRUE(holder.holding());
 
         fillIn("2024", 1, directory.path());
         ASSERT_NO_FATAL_FAILURE(
-            expectOnlyError("Cannot write file " + pageIn(directory.path(), 5)));
+            expectOnlyError("Cannot write file " + pagePath(directory.path(), 5)));
         std::vector<std::string> expected = yearPages(2024, 1);
         for (int month = 0; month < 5; ++month)
-            EXPECT_EQ(readFile(pageIn(directory.path(), month)), expected[month]) << month;
+            EXPECT_EQ(readFile(pagePath(directory.path(), month)), expected[month]) << month;
         // The held page can be read only when its holder lets others in.
         if (sharing == FileHolder::kShareReadWrite) {
-            EXPECT_EQ(readFile(wideOf(pageIn(directory.path(), 5))), "old page 5");
+            EXPECT_EQ(readFile(wideOf(pagePath(directory.path(), 5))), oldPage(5));
         }
-        for (int month = 6; month < kMonths; ++month)
-            EXPECT_EQ(readFile(pageIn(directory.path(), month)),
-                      "old page " + std::to_string(month))
-                << month;
+        for (int month = 6; month < kMonthsPerYear; ++month)
+            EXPECT_EQ(readFile(pagePath(directory.path(), month)), oldPage(month)) << month;
     }
 }
 
@@ -169,8 +165,8 @@ TEST_F(Generate, TwoCopiesAtOnceLeaveEveryPageWhole) {
         ASSERT_FALSE(first.empty() || second.empty()) << "round " << round;
         expectFinishedOrInUse(first);
         expectFinishedOrInUse(second);
-        for (int month = 0; month < kMonths; ++month) {
-            std::string page = readFile(pageIn(directory.path(), month));
+        for (int month = 0; month < kMonthsPerYear; ++month) {
+            std::string page = readFile(pagePath(directory.path(), month));
             ASSERT_TRUE(page == pages2024[month] || page == pages1[month])
                 << "round " << round << ", month " << month << ":\n"
                 << page;
@@ -223,12 +219,7 @@ TEST_F(OutputDirectory, IsTrimmedAndCompletedWithABackslash) {
     ASSERT_TRUE(start());
     std::string missing = directory.file("missing");
     std::string tooLong = "C:\\" + longName(300);
-    struct Case {
-        const char* what;
-        std::string directoryText;
-        std::string pagePath;
-    };
-    const Case cases[] = {
+    const DirectoryCase cases[] = {
         {"trailing spaces and tabs", missing + "  \t \t", missing + "\\0.htm"},
         {"final backslash", missing + "\\", missing + "\\0.htm"},
         {"final slash", missing + "/", missing + "/\\0.htm"},
@@ -241,10 +232,10 @@ TEST_F(OutputDirectory, IsTrimmedAndCompletedWithABackslash) {
         {"260 characters, the last a backslash", tooLong.substr(0, 259) + "\\",
          tooLong.substr(0, 259) + "\\0.htm"},
     };
-    for (const Case& c : cases) {
+    for (const DirectoryCase& c : cases) {
         fillIn("2024", 1, c.directoryText);
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(expectOnlyError("Cannot write file " + c.pagePath));
+        ASSERT_NO_FATAL_FAILURE(expectOnlyError("Cannot write file " + c.where));
         EXPECT_EQ(program().text(IDC_OUTPUT_DIR), c.directoryText)
             << "the field keeps what was typed";
     }
@@ -273,13 +264,13 @@ TEST_F(OutputDirectory, TooLongDoesNotWriteIntoItsParent) {
     // The wide calls with "\\?\" make folders of paths longer than MAX_PATH.
     for (const std::string& folder : {parent, child})
         ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + wideOf(folder)).c_str(), nullptr)) << folder;
-    for (int month = 0; month < kMonths; ++month)
-        ASSERT_TRUE(writeFile(pageIn(parent + "\\", month), "old page"));
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        ASSERT_TRUE(writeFile(pagePath(parent + "\\", month), oldPage(month)));
 
     fillIn("2024", 1, child);
     ASSERT_NO_FATAL_FAILURE(expectOnlyError("Output directory is too long"));
-    for (int month = 0; month < kMonths; ++month)
-        EXPECT_EQ(readFile(pageIn(parent + "\\", month)), "old page") << month;
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        EXPECT_EQ(readFile(pagePath(parent + "\\", month)), oldPage(month));
     EXPECT_TRUE(filesIn(wideOf(child + "\\")).empty());
 }
 
@@ -288,21 +279,16 @@ TEST_F(OutputDirectory, PagesGoWhereTheTrimmedTextPoints) {
     std::string spaced = subdirectory("spaced");
     std::string slashed = subdirectory("slashed");
     std::string accented = subdirectory("caf\xE9");
-    struct Case {
-        const char* what;
-        std::string directoryText;
-        std::string pages;
-    };
-    const Case cases[] = {
+    const DirectoryCase cases[] = {
         {"trailing spaces and tabs", directory.file("spaced") + " \t\t ", spaced},
         {"final slash", directory.file("slashed") + "/", slashed},
         {"final byte 0xE9", directory.file("caf\xE9"), accented},
     };
-    for (const Case& c : cases) {
+    for (const DirectoryCase& c : cases) {
         fillIn("2024", 1, c.directoryText);
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(expectMessage(generate(), "Finished!", MB_ICONINFORMATION));
-        expectPagesIn(c.pages, 2024, 1);
+        expectPagesIn(c.where, 2024, 1);
     }
 }
 
@@ -358,7 +344,7 @@ TEST_F(OutputDirectory, CharactersTheCodePageCannotHoldAreRefused) {
         if (c.usable) {
             ASSERT_NO_FATAL_FAILURE(expectMessage(generate(), "Finished!", MB_ICONINFORMATION));
             std::vector<std::string> expected = yearPages(2024, 1);
-            for (int month = 0; month < kMonths; ++month)
+            for (int month = 0; month < kMonthsPerYear; ++month)
                 EXPECT_EQ(readFile(folder + L"\\" + std::to_wstring(month) + L".htm"),
                           expected[month])
                     << month;
@@ -384,14 +370,14 @@ public:
     }
     bool takenOn() const { return ours; }
     void remove() const {
-        for (int month = 0; month < kMonths; ++month)
-            DeleteFileA(pageIn(root, month).c_str());
+        for (int month = 0; month < kMonthsPerYear; ++month)
+            DeleteFileA(pagePath(root, month).c_str());
     }
 
 private:
     bool noneThere() const {
-        for (int month = 0; month < kMonths; ++month)
-            if (fileExists(pageIn(root, month))) return false;
+        for (int month = 0; month < kMonthsPerYear; ++month)
+            if (fileExists(pagePath(root, month))) return false;
         return true;
     }
 
@@ -412,8 +398,8 @@ TEST_F(OutputDirectory, EmptyOrBlankWritesToTheRootOfTheCurrentDrive) {
         fillIn("2024", 1, text);
         ASSERT_NO_FATAL_FAILURE(expectMessage(generate(), "Finished!", MB_ICONINFORMATION));
         std::vector<std::string> expected = yearPages(2024, 1);
-        for (int month = 0; month < kMonths; ++month)
-            EXPECT_EQ(readFile(pageIn(root, month)), expected[month])
+        for (int month = 0; month < kMonthsPerYear; ++month)
+            EXPECT_EQ(readFile(pagePath(root, month)), expected[month])
                 << '"' << text << "\" month " << month;
         EXPECT_TRUE(filesIn(directory.path()).empty());
         pages.remove();

@@ -6,17 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "program_test.h"
+#include "tests/harness/expected.h"
 #include "tests/harness/windows_helpers.h"
 
 namespace {
-
-const std::vector<std::string> kWeekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
-// Gauss's rule: the weekday of 1 January in the Gregorian calendar, 0 for Sunday.
-int firstWeekdayOf(int year) {
-    int before = year - 1;
-    return (1 + 5 * (before % 4) + 4 * (before % 100) + 6 * (before % 400)) % 7;
-}
 
 int utcYear() {
     SYSTEMTIME now;
@@ -45,10 +38,10 @@ TEST_F(Opening, ShowsTheYearItsFirstWeekdayAndTheTemporaryFilesDirectory) {
     int yearAfter = utcYear(); // the year may turn while the program starts
 
     ASSERT_TRUE(year == std::to_string(yearBefore) || year == std::to_string(yearAfter)) << year;
-    int weekday = firstWeekdayOf(std::stoi(year));
-    EXPECT_EQ(startDay, kWeekdays[weekday]);
+    int weekday = gregorianWeekdayOfNewYear(std::stoi(year));
+    EXPECT_EQ(startDay, kWeekdayTexts[weekday]);
     EXPECT_EQ(program().selectedDay(), weekday);
-    EXPECT_EQ(program().dayItems(), kWeekdays);
+    EXPECT_EQ(program().dayItems(), kWeekdayTexts);
     EXPECT_EQ(directory, temporaryFilesDirectory());
 }
 
@@ -136,7 +129,7 @@ TEST(HiddenStart, WindowExistsWithItsDefaultsButNeverShows) {
     ASSERT_TRUE(program.respond());
     EXPECT_FALSE(IsWindowVisible(window));
     EXPECT_FALSE(program.text(IDC_YEAR).empty());
-    EXPECT_EQ(program.dayItems().size(), kWeekdays.size());
+    EXPECT_EQ(program.dayItems().size(), kWeekdayTexts.size());
     EXPECT_EQ(program.text(IDC_OUTPUT_DIR), temporaryFilesDirectory());
     PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(program.waitForExit());
