@@ -9,6 +9,11 @@
 inline constexpr std::size_t kDirectoryMax = 260;
 // A page path: the directory, a month index of up to two digits, ".htm", the terminator.
 inline constexpr std::size_t kPagePathSize = kDirectoryMax + 2 + 4 + 1;
+// Room for any page, terminator included: the longest, December of the year -2147483648,
+// is 2,091 bytes (a test writes it).
+inline constexpr std::size_t kPageSizeMax = 4096;
+
+class BoundedText;
 
 // Where a page's bytes go; write() answers false when they could not all be written.
 class PageOutput {
@@ -23,9 +28,12 @@ protected:
 bool writeLineEnd(PageOutput& page);
 
 // Writes the page of `month` of `year`, its days numbered from gDaysInMonth[month] and
-// named from `weekday` on. `weekday` runs on through the month, so that it is the weekday
-// of the next month's first day afterwards. Stops at the first failed write.
+// named from `weekday` on, in one write. `weekday` runs on through the month, so that it
+// is the weekday of the next month's first day afterwards.
 bool writeMonthPage(PageOutput& page, int month, std::int32_t year, int& weekday);
+
+// The same page's bytes appended to `page`; false when they did not all fit.
+bool formatMonthPage(BoundedText& page, int month, std::int32_t year, int& weekday);
 
 // Forms "<directory><month>.htm", the directory used as it is. False when the path does
 // not fit, rather than a shortened path that would name some other file.

@@ -5,6 +5,7 @@
 #include <share.h>
 
 #include "frame/message_box.h"
+#include "pages/bounded_text.h"
 #include "pages/calendar.h"
 #include "pages/page_format.h"
 #include "res/messages.h"
@@ -44,8 +45,8 @@ bool writePage(const char* path, int month, std::int32_t year, int& weekday) {
 
 void reportCannotWrite(HWND owner, const char* path) {
     char message[sizeof kCannotWriteFilePrefix + kPagePathSize];
-    std::snprintf(message, sizeof message, "%s%s", kCannotWriteFilePrefix, path);
-    showMessage(owner, message, MB_ICONERROR);
+    showMessage(owner, BoundedText(message).append(kCannotWriteFilePrefix).append(path).text(),
+                MB_ICONERROR);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "ui/main_dialog.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include "frame/app_module.h"
 #include "frame/message_box.h"
 #include "frame/message_loop.h"
+#include "pages/bounded_text.h"
 #include "pages/calendar.h"
 #include "pages/first_weekday.h"
 #include "pages/page_format.h"
@@ -123,9 +123,8 @@ void MainDialog::initControls() {
         SendMessageA(days, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
     SendMessageA(days, CB_SETCURSEL, 0, 0);
 
-    char yearText[16];
-    std::snprintf(yearText, sizeof yearText, "%ld", static_cast<long>(now.wYear));
-    SetDlgItemTextA(window, IDC_YEAR, yearText);
+    char yearText[kYearTextLimit];
+    SetDlgItemTextA(window, IDC_YEAR, BoundedText(yearText).appendNumber(now.wYear).text());
     onGetFirstDay();
 
     char temporaryFiles[MAX_PATH];

@@ -126,6 +126,16 @@ TEST(PageFormat, StopsAtTheFirstFailedWrite) {
     }
 }
 
+// The longest page there is fits the page buffer, in one write.
+TEST(PageFormat, TheLongestPageIsWrittenWhole) {
+    MemoryPage page;
+    int weekday = 0;
+    ASSERT_TRUE(writeMonthPage(page, 11, INT32_MIN, weekday));
+    EXPECT_EQ(page.bytes.size(), formulaPageSize(11, INT32_MIN, 31));
+    EXPECT_EQ(page.writeSizes, std::vector<std::size_t>{page.bytes.size()});
+    EXPECT_LT(page.bytes.size(), kPageSizeMax);
+}
+
 TEST(PagePath, DirectoryIsUsedAsItIs) {
     char path[kPagePathSize];
     ASSERT_TRUE(formatPagePath(path, "D:\\Pages", 0));
