@@ -20,6 +20,9 @@ extern std::int32_t gDaysInMonth[kMonthsPerYear];
 bool isLeapYear(std::int32_t year);
 std::int32_t daysInFebruary(std::int32_t year);
 
+// The length of `month` of `year`, February by the rule above; reads no shared state.
+int daysInMonth(int month, std::int32_t year);
+
 int nextWeekday(int weekday);
 
 // The weekday of 1 January of any year of the proleptic Gregorian calendar, with
