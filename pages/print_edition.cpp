@@ -36,7 +36,7 @@ const char kStyle[] =
     "tr.weekend td { font-weight: bold }\r\n"
     "tr.weekend td.rule { border-bottom: 0.6mm solid #000 }\r\n"
     "@media screen {\r\n"
-    "  html { background: #ddd }\r\n"
+    "  html, body { background: #ddd }\r\n"
     "  div.sheet { max-width: 180mm; margin: 6mm auto; padding: 10mm 15mm 12mm 15mm;"
     " background: #fff; border: 1px solid #999 }\r\n"
     "}\r\n"
