@@ -13,12 +13,6 @@ bool isLeapYear(std::int32_t year) { return year % 4 == 0 && (year % 100 != 0 ||
 
 std::int32_t daysInFebruary(std::int32_t year) { return isLeapYear(year) ? 29 : 28; }
 
-int daysInMonth(int month, std::int32_t year) {
-    // February's entry stands in for the rule.
-    static constexpr int kLengths[kMonthsPerYear] = {31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == kFebruary ? static_cast<int>(daysInFebruary(year)) : kLengths[month];
-}
-
 int nextWeekday(int weekday) { return weekday == kDaysPerWeek - 1 ? 0 : weekday + 1; }
 
 namespace {
