@@ -46,32 +46,40 @@ const char kStyle[] =
 
 const char kTail[] = "</body>\r\n</html>\r\n";
 
-// One line of the file, assembled before it is written in one piece.
+// One line of the file, assembled before it is written in one piece. A line that did not
+// fit is not written: it would be a different line.
 class Line {
 public:
     Line& operator<<(const char* text) {
         std::size_t length = std::strlen(text);
-        if (length > sizeof bytes - size) length = sizeof bytes - size;
-        std::memcpy(bytes + size, text, length);
-        size += length;
+        if (length > sizeof bytes - size) {
+            fits = false;
+        } else {
+            std::memcpy(bytes + size, text, length);
+            size += length;
+        }
         return *this;
     }
 
     Line& operator<<(std::int32_t number) {
         std::to_chars_result result = std::to_chars(bytes + size, bytes + sizeof bytes, number);
-        if (result.ec == std::errc()) size = static_cast<std::size_t>(result.ptr - bytes);
+        if (result.ec == std::errc())
+            size = static_cast<std::size_t>(result.ptr - bytes);
+        else
+            fits = false;
         return *this;
     }
 
     bool writeTo(PageOutput& out) {
         *this << "\r\n";
-        return out.write(bytes, size);
+        return fits && out.write(bytes, size);
     }
 
 private:
-    // The longest line is a weekend day's row, well under this.
+    // The longest line, a weekend day's row, has 97 characters.
     char bytes[128];
     std::size_t size = 0;
+    bool fits = true;
 };
 
 bool writeText(PageOutput& out, const char* text) { return out.write(text, std::strlen(text)); }

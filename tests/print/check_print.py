@@ -175,7 +175,8 @@ def check_pdf(pdf, paper, year, temp, name):
     images = sorted(glob.glob(prefix + "-*.pgm"))
     px = DPI / 72  # pixels per point
 
-    pitches, fills, widths, starts, edges, weekend_ratio = [], [], [], [], [], []
+    pitches, fills, widths, starts, edges = [], [], [], [], []
+    weekend_rules, other_rules = [], []
     for month in range(12):
         sheet = f"sheet {month + 1}"
         w_pt, h_pt = sizes[month] if month < len(sizes) else (paper_w * MM, paper_h * MM)
@@ -226,7 +227,8 @@ def check_pdf(pdf, paper, year, temp, name):
         if min(weekend) <= max(other):
             problems.append(f"{sheet}: weekend rules {sorted(set(weekend))} px are not heavier "
                             f"than the others {sorted(set(other))} px")
-        weekend_ratio.append(min(weekend) / max(other))
+        weekend_rules += weekend
+        other_rules += other
 
     if pitches and min(pitches) < 7:
         problems.append(f"day lines {min(pitches):.2f} mm apart, less than 7 mm")
@@ -242,8 +244,10 @@ def check_pdf(pdf, paper, year, temp, name):
         print(f"{name}: 12 sheets of {paper}; line pitch {min(pitches):.2f} to "
               f"{max(pitches):.2f} mm; 31-day months fill {min(fills):.1%} to {max(fills):.1%} "
               f"of the height; rules {min(widths) * paper_w:.1f} mm ({min(widths):.1%} of the "
-              f"width), starting at {min(starts):.2f} to {max(starts):.2f} mm; weekend rules "
-              f"{min(weekend_ratio):.1f}x as thick; nearest edge {min(edges):.1f} mm")
+              f"width), starting at {min(starts):.2f} to {max(starts):.2f} mm; rules "
+              f"{min(other_rules)}-{max(other_rules)} px thick, at weekends "
+              f"{min(weekend_rules)}-{max(weekend_rules)} px ({DPI} dpi); "
+              f"nearest edge {min(edges):.1f} mm")
     return problems
 
 
