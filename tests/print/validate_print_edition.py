@@ -9,7 +9,8 @@ import os
 import subprocess
 import sys
 
-from check_print import Failure, generate
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from check_print import Failure, generate  # noqa: E402
 
 CATALOG = "/usr/share/sgml/html/dtd/4.01"
 YEARS = [2024, 2025, 1900, 0, -1, 2147483647, -2147483648]
