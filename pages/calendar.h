@@ -20,6 +20,14 @@ extern std::int32_t gDaysInMonth[kMonthsPerYear];
 bool isLeapYear(std::int32_t year);
 std::int32_t daysInFebruary(std::int32_t year);
 
+// The length of `month` of `year`, February by the rule above; reads no shared state.
+// Inline, so that the window program, which does not call it, does not carry it.
+inline int daysInMonth(int month, std::int32_t year) {
+    // February's entry stands in for the rule.
+    static constexpr int kLengths[kMonthsPerYear] = {31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == kFebruary ? static_cast<int>(daysInFebruary(year)) : kLengths[month];
+}
+
 int nextWeekday(int weekday);
 
 // The weekday of 1 January of any year of the proleptic Gregorian calendar, with

@@ -7,7 +7,13 @@ set -eu
 packages="cmake ninja-build g++ googletest
   g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386 fonts-wine xvfb xauth xdotool imagemagick
-  opensp sgml-data w3c-sgml-lib python3 python3-pefile locales"
+  opensp sgml-data w3c-sgml-lib python3 python3-pefile locales
+  chromium firefox-esr poppler-utils python3-pil"
+# The print checks' node packages need Node.js and npm; a Node.js from elsewhere (one
+# that brings its own npm) is used as it is.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+    packages="$packages nodejs npm"
+fi
 
 # Wine takes the code page and the user's locale from LANG, but only for a locale that the
 # system has generated; otherwise it falls back without a word.

@@ -36,6 +36,35 @@ TEST(Calendar, FebruaryFollowsTheGregorianRule) {
         EXPECT_EQ(daysInFebruary(c.year), c.days) << c.year;
 }
 
+TEST(Calendar, MonthLengthsOfAnyYear) {
+    struct Case {
+        std::int32_t year;
+        int lengths[kMonthsPerYear];
+    };
+    const Case cases[] = {
+        {2024, {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}},
+        {2025, {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}},
+        {1900, {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}},
+        {2000, {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}},
+        {INT_MIN, {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}},
+        {INT_MAX, {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}},
+    };
+    for (const Case& c : cases) {
+        for (int month = 0; month < kMonthsPerYear; ++month)
+            EXPECT_EQ(daysInMonth(month, c.year), c.lengths[month]) << c.year << " " << month;
+    }
+}
+
+// The lengths come from the year alone, whatever a generation last left in gDaysInMonth.
+TEST(Calendar, MonthLengthsDoNotDependOnTheSharedTable) {
+    std::int32_t saved = gDaysInMonth[kFebruary];
+    gDaysInMonth[kFebruary] = 29;
+    EXPECT_EQ(daysInMonth(kFebruary, 2025), 28);
+    gDaysInMonth[kFebruary] = 0;
+    EXPECT_EQ(daysInMonth(kFebruary, 2024), 29);
+    gDaysInMonth[kFebruary] = saved;
+}
+
 TEST(Calendar, WeekdayWrapsFromSaturdayToSunday) {
     EXPECT_EQ(nextWeekday(0), 1);
     EXPECT_EQ(nextWeekday(5), 6);
