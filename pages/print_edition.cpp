@@ -1,8 +1,8 @@
 #include "pages/print_edition.h"
 
-#include <charconv>
 #include <cstring>
 
+#include "pages/bounded_text.h"
 #include "pages/calendar.h"
 
 namespace {
@@ -46,58 +46,55 @@ const char kStyle[] =
 
 const char kTail[] = "</body>\r\n</html>\r\n";
 
-// One line of the file, assembled before it is written in one piece. A line that did not
-// fit is not written: it would be a different line.
-class Line {
-public:
-    Line& operator<<(const char* text) {
-        std::size_t length = std::strlen(text);
-        if (length > sizeof bytes - size) {
-            fits = false;
-        } else {
-            std::memcpy(bytes + size, text, length);
-            size += length;
-        }
-        return *this;
-    }
-
-    Line& operator<<(std::int32_t number) {
-        std::to_chars_result result = std::to_chars(bytes + size, bytes + sizeof bytes, number);
-        if (result.ec == std::errc())
-            size = static_cast<std::size_t>(result.ptr - bytes);
-        else
-            fits = false;
-        return *this;
-    }
-
-    bool writeTo(PageOutput& out) {
-        *this << "\r\n";
-        return fits && out.write(bytes, size);
-    }
-
-private:
-    // The longest line, a weekend day's row, has 97 characters.
-    char bytes[128];
-    std::size_t size = 0;
-    bool fits = true;
-};
+// The longest line, a weekend day's row, has 97 characters.
+constexpr std::size_t kLineSize = 128;
 
 bool writeText(PageOutput& out, const char* text) { return out.write(text, std::strlen(text)); }
+
+// A line put together before it is written in one piece. One that did not fit is not
+// written: it would be another line.
+bool writeLine(PageOutput& out, BoundedText& line) {
+    line.append("\r\n");
+    return line.whole() && out.write(line.text(), line.length());
+}
 
 bool isWeekend(int weekday) { return weekday == 0 || weekday == kDaysPerWeek - 1; }
 
 bool writeDay(PageOutput& out, int day, int weekday) {
-    Line line;
-    line << (isWeekend(weekday) ? "<tr class=\"weekend\">" : "<tr>") << "<td class=\"day\">" << day
-         << "</td><td class=\"weekday\">" << kWeekdayNames[weekday]
-         << "</td><td class=\"rule\"></td></tr>";
-    return line.writeTo(out);
+    char bytes[kLineSize];
+    BoundedText line(bytes);
+    line.append(isWeekend(weekday) ? "<tr class=\"weekend\">" : "<tr>")
+        .append("<td class=\"day\">")
+        .appendNumber(day)
+        .append("</td><td class=\"weekday\">")
+        .append(kWeekdayNames[weekday])
+        .append("</td><td class=\"rule\"></td></tr>");
+    return writeLine(out, line);
+}
+
+bool writeHeading(PageOutput& out, int month, std::int32_t year) {
+    char bytes[kLineSize];
+    BoundedText line(bytes);
+    line.append("<h1>").append(kMonthNames[month]).append(" ").appendNumber(year).append("</h1>");
+    return writeLine(out, line);
+}
+
+bool writeTitle(PageOutput& out, std::int32_t year) {
+    char bytes[kLineSize];
+    BoundedText line(bytes);
+    line.append("<title>")
+        .append(kMonthNames[0])
+        .append(" to ")
+        .append(kMonthNames[kMonthsPerYear - 1])
+        .append(" ")
+        .appendNumber(year)
+        .append("</title>");
+    return writeLine(out, line);
 }
 
 // A month's sheet; `weekday` runs on to the next month's first day.
 bool writeSheet(PageOutput& out, int month, std::int32_t year, int& weekday) {
-    if (!writeText(out, "<div class=\"sheet\">\r\n") ||
-        !(Line() << "<h1>" << kMonthNames[month] << " " << year << "</h1>").writeTo(out) ||
+    if (!writeText(out, "<div class=\"sheet\">\r\n") || !writeHeading(out, month, year) ||
         !writeText(out, "<table>\r\n"))
         return false;
     for (int day = 1, days = daysInMonth(month, year); day <= days; ++day) {
@@ -111,12 +108,7 @@ bool writeSheet(PageOutput& out, int month, std::int32_t year, int& weekday) {
 
 bool writePrintEdition(PageOutput& out, std::int32_t year, int firstWeekday) {
     if (firstWeekday < 0 || firstWeekday >= kDaysPerWeek) return false;
-    if (!writeText(out, kHead) ||
-        !(Line() << "<title>" << kMonthNames[0] << " to " << kMonthNames[kMonthsPerYear - 1] << " "
-                 << year << "</title>")
-             .writeTo(out) ||
-        !writeText(out, kStyle))
-        return false;
+    if (!writeText(out, kHead) || !writeTitle(out, year) || !writeText(out, kStyle)) return false;
     int weekday = firstWeekday;
     for (int month = 0; month < kMonthsPerYear; ++month) {
         if (!writeSheet(out, month, year, weekday)) return false;
