@@ -66,7 +66,7 @@ bool writeMonthPage(PageOutput& page, int month, std::int32_t year, int& weekday
     return writeLine(page, "</tt>") && writeLine(page, "</body>") && writeLine(page, "</html>");
 }
 
-bool formatPagePath(char (&path)[kPagePathSize], const char* directory, int month) {
-    int length = std::snprintf(path, sizeof path, "%s%d.htm", directory, month);
-    return length >= 0 && static_cast<std::size_t>(length) < sizeof path;
+bool formatPagePath(char* path, std::size_t size, const char* directory, int month) {
+    int length = std::snprintf(path, size, "%s%d.htm", directory, month);
+    return length >= 0 && static_cast<std::size_t>(length) < size;
 }
