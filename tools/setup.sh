@@ -7,7 +7,8 @@ set -eu
 packages="cmake ninja-build g++ googletest
   g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386 fonts-wine xvfb xauth xdotool imagemagick
-  opensp sgml-data w3c-sgml-lib python3 python3-pefile locales"
+  opensp sgml-data w3c-sgml-lib python3 python3-pefile locales
+  dpkg-dev lintian groff-base file unzip"
 
 # Wine takes the code page and the user's locale from LANG, but only for a locale that the
 # system has generated; otherwise it falls back without a word.
