@@ -120,6 +120,10 @@ TEST_F(NativeProgram, OneYearGoesIntoTheFolderAndMoreIntoAFolderForEach) {
 
     expectQuietSuccess(run({"-o", "a range of one", "2024..2024"}));
     expectYearIn(scratch / "a range of one/2024", 2024, 1);
+
+    expectQuietSuccess(run({"1999..2000"}));
+    expectYearIn(scratch / "1999", 1999, gregorianFirstWeekday(1999));
+    expectYearIn(scratch / "2000", 2000, 6);
 }
 
 // Natively a path is as long as the system takes: here 12 folders of 100 bytes.
