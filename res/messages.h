@@ -101,4 +101,5 @@ inline constexpr char kConsoleCannotCreateFolder[] = "cannot create folder %s: %
 // The progress line: the share done, the years done, all years of the run.
 inline constexpr char kConsoleProgress[] = "%d%%, %lld of %lld years written";
 // A page path longer than the buffer formed for it: a fault of the program's own.
-inline constexpr char kConsolePathTooLong[] = "the path is longer than this program formed room for";
+inline constexpr char kConsolePathTooLong[] =
+    "the path is longer than this program formed room for";
