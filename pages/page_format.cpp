@@ -47,7 +47,7 @@ bool writeMonthPage(PageOutput& page, int month, std::int32_t year, int& weekday
     return formatMonthPage(text, month, year, weekday) && page.write(text.text(), text.length());
 }
 
-bool formatPagePath(char (&path)[kPagePathSize], const char* directory, int month) {
-    BoundedText text(path);
+bool formatPagePath(char* path, std::size_t size, const char* directory, int month) {
+    BoundedText text(path, size);
     return text.append(directory).appendNumber(month).append(".htm").whole();
 }

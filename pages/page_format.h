@@ -35,6 +35,10 @@ bool writeMonthPage(PageOutput& page, int month, std::int32_t year, int& weekday
 // The same page's bytes appended to `page`; false when they did not all fit.
 bool formatMonthPage(BoundedText& page, int month, std::int32_t year, int& weekday);
 
-// Forms "<directory><month>.htm", the directory used as it is. False when the path does
-// not fit, rather than a shortened path that would name some other file.
-bool formatPagePath(char (&path)[kPagePathSize], const char* directory, int month);
+// Forms "<directory><month>.htm" in `path`, a buffer of `size` bytes, the directory used as
+// it is. False when the path does not fit, rather than a shortened path that would name
+// some other file.
+bool formatPagePath(char* path, std::size_t size, const char* directory, int month);
+inline bool formatPagePath(char (&path)[kPagePathSize], const char* directory, int month) {
+    return formatPagePath(path, sizeof path, directory, month);
+}

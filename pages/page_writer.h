@@ -1,4 +1,5 @@
-// generateYear: writes the twelve month pages of a year, 0.htm to 11.htm.
+// generateYear: writes the twelve month pages of a year, 0.htm to 11.htm, and reports a
+// failure in a message box: the window program's front end to the page set (page_set.h).
 #pragma once
 
 #include <cstdint>

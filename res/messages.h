@@ -19,3 +19,87 @@ inline constexpr char kNoFirstDayMessage[] = "Error getting first day";
 inline constexpr char kInvalidFirstDayMessage[] = "Invalid first day. Must be in the range 0..6";
 // Followed by the path of the page.
 inline constexpr char kCannotWriteFilePrefix[] = "Cannot write file ";
+
+// monthwright-pages, the console program: its help and version on standard output; its
+// messages on standard error, each on a line of its own after "monthwright-pages: ".
+#ifdef _WIN32
+#define CONSOLE_SEPARATOR "\\"
+#else
+#define CONSOLE_SEPARATOR "/"
+#endif
+
+inline constexpr char kConsoleName[] = "monthwright-pages";
+
+inline constexpr char kConsoleHelp[] =
+    "Usage: monthwright-pages [options] YEAR...\n"
+    "Write the twelve month pages of each YEAR, 0.htm (January) to 11.htm (December):\n"
+    "the pages that Monthwright's Generate writes.\n"
+    "\n"
+    "A YEAR is a whole number from -2147483648 to 2147483647 (a negative number is a\n"
+    "year, never an option) or a range FROM..TO. Each year named is written once, in\n"
+    "ascending order; one run writes at most 10000 years.\n"
+    "\n"
+    "  -o, --output DIR     write into the folder DIR (default: the current folder);\n"
+    "                       with one YEAR that is not a range the pages go into DIR,\n"
+    "                       otherwise into DIR" CONSOLE_SEPARATOR "YEAR" CONSOLE_SEPARATOR
+    " for each year. Missing folders\n"
+    "                       are created.\n"
+    "  -d, --first-day DAY  the weekday of 1 January: Sun to Sat or Sunday to Saturday\n"
+    "                       in any case, or 0 to 6 from Sunday; only with one YEAR\n"
+    "                       that is not a range. Without it each year has its own\n"
+    "                       Gregorian weekday.\n"
+    "  -h, --help           show this help and stop\n"
+    "      --version        show the version and stop\n"
+    "  --                   end the options: every later argument is a YEAR\n"
+    "\n"
+#ifdef _WIN32
+    "A folder's name must be one that this program can pass on exactly: every\n"
+    "character one that the system's code page holds, and at most 259 bytes in it\n"
+    "(without a final backslash) for each folder that gets pages.\n"
+    "\n"
+#endif
+    "Exit status:\n"
+    "  0  every page written\n"
+    "  1  a page or a folder could not be written; the pages before it are complete,\n"
+    "     and a page that could not be finished is removed\n"
+#ifdef _WIN32
+    "  2  a usage error, or a folder name this program cannot use; nothing written\n";
+#else
+    "  2  a usage error; nothing written\n";
+#endif
+
+inline constexpr char kConsoleTryHelp[] = "Try 'monthwright-pages --help' for more.";
+
+// Usage errors; %s is the argument as given.
+inline constexpr char kConsoleUnknownOption[] = "unknown option '%s'";
+inline constexpr char kConsoleMissingValue[] = "option '%s' needs an argument";
+inline constexpr char kConsoleUnwantedValue[] = "option '%s' takes no argument";
+inline constexpr char kConsoleNotAYear[] =
+    "'%s' is not a year: a year is a whole number from -2147483648 to 2147483647, or a "
+    "range FROM..TO";
+inline constexpr char kConsoleReversedRange[] = "'%s' is not a range: FROM comes after TO";
+inline constexpr char kConsoleNotAWeekday[] =
+    "'%s' is not a weekday: give Sun to Sat, Sunday to Saturday, or 0 to 6";
+inline constexpr char kConsoleEmptyFolder[] = "the output folder's name is empty";
+inline constexpr char kConsoleNoYear[] = "no YEAR given";
+// %lld is the number of distinct years named.
+inline constexpr char kConsoleTooManyYears[] = "%lld years named; one run writes at most 10000";
+inline constexpr char kConsoleFirstDayNeedsOneYear[] =
+    "--first-day goes only with one YEAR that is not a range";
+// Windows: a folder, as it would get pages, that cannot be passed on exactly; %u is the
+// code page.
+inline constexpr char kConsoleFolderTooLong[] =
+    "folder '%s' is too long for this program: at most 259 bytes in the system's code "
+    "page, without a final backslash";
+inline constexpr char kConsoleFolderNotInCodePage[] =
+    "folder '%s' has characters that the system's code page (%u) cannot hold";
+
+// Failures; the last %s is the system's description of the error.
+inline constexpr char kConsoleCannotWrite[] = "cannot write %s: %s";
+inline constexpr char kConsoleCannotCreateFolder[] = "cannot create folder %s: %s";
+
+// The progress line: the share done, the years done, all years of the run.
+inline constexpr char kConsoleProgress[] = "%d%%, %lld of %lld years written";
+// A page path longer than the buffer formed for it: a fault of the program's own.
+inline constexpr char kConsolePathTooLong[] =
+    "the path is longer than this program formed room for";

@@ -1,0 +1,103 @@
+#include "console/run.h"
+
+#include <string>
+#include <vector>
+
+#include "console/progress.h"
+#include "console/report.h"
+#include "pages/calendar.h"
+#include "pages/page_set.h"
+#include "res/messages.h"
+#include "res/version.h"
+
+namespace {
+
+// Where one year's files go.
+struct YearOutput {
+    std::int32_t year;
+    ArgumentText folder;   // as the system makes it
+    std::string directory; // as the page writer takes it
+};
+
+// The longest file name of a year's folder, "11.htm", and its terminator.
+constexpr std::size_t kFileNameSize = sizeof "11.htm";
+
+// Every year's folder is checked before anything is written: a name that the page writer
+// cannot take is a usage error, not a failure part of the way through the run.
+bool planOutputs(const Command<ArgumentChar>& command, std::vector<YearOutput>& outputs) {
+    ArgumentText folder = command.folderGiven ? folderOf(command.folder) : ArgumentText();
+    if (command.folderGiven && folder.empty()) {
+        reportUsageError(kConsoleEmptyFolder);
+        return false;
+    }
+    for (std::int32_t year : command.years) {
+        YearOutput output{year, command.folderPerYear ? yearFolderOf(folder, year) : folder, {}};
+        switch (pageDirectoryOf(output.folder, output.directory)) {
+        case FolderRule::kUsable: break;
+        case FolderRule::kTooLong:
+            reportUsageError(formatted(kConsoleFolderTooLong, shownText(output.folder).c_str()));
+            return false;
+        case FolderRule::kNotInCodePage:
+            reportUsageError(formatted(kConsoleFolderNotInCodePage,
+                                       shownText(output.folder).c_str(), codePage()));
+            return false;
+        }
+        outputs.push_back(std::move(output));
+    }
+    return true;
+}
+
+void reportCannotWrite(const char* path, const WriteResult& result) {
+    std::string reason =
+        result.failure == WriteFailure::kNotOpened || result.failure == WriteFailure::kNotWritten
+            ? systemErrorText(result.systemError)
+            : kConsolePathTooLong;
+    reportError(formatted(kConsoleCannotWrite, shownPath(path).c_str(), reason.c_str()));
+}
+
+// The files of one year, in the order they are written; false when one failed, which it
+// has reported.
+bool writeYear(const YearOutput& output, int firstWeekday, Progress& progress) {
+    ArgumentText failed;
+    unsigned long error = 0;
+    if (!makeFolders(output.folder, failed, error)) {
+        progress.end();
+        reportError(formatted(kConsoleCannotCreateFolder, shownText(failed).c_str(),
+                              systemErrorText(error).c_str()));
+        return false;
+    }
+    std::vector<char> path(output.directory.size() + kFileNameSize);
+    int weekday = firstWeekday >= 0 ? firstWeekday : gregorianFirstWeekday(output.year);
+    WriteResult pages =
+        writePageSet(output.year, weekday, output.directory.c_str(), path.data(), path.size());
+    if (!pages.written()) {
+        progress.end();
+        reportCannotWrite(path.data(), pages);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ExitStatus runCommand(const Command<ArgumentChar>& command) {
+    if (command.error != UsageError::kNone) {
+        reportUsageError(command);
+        return kUsageError;
+    }
+    switch (command.action) {
+    case Action::kHelp: writeOutput(kConsoleHelp); return kAllWritten;
+    case Action::kVersion:
+        writeOutput(std::string(kConsoleName) + " " VERSION_FULL_TEXT "\n" PROGRAM_COPYRIGHT "\n");
+        return kAllWritten;
+    case Action::kWrite: break;
+    }
+    std::vector<YearOutput> outputs;
+    if (!planOutputs(command, outputs)) return kUsageError;
+    Progress progress(static_cast<std::int64_t>(outputs.size()), errorOutputIsTerminal());
+    for (const YearOutput& output : outputs) {
+        if (!writeYear(output, command.firstWeekday, progress)) return kNotAllWritten;
+        progress.yearWritten();
+    }
+    return kAllWritten;
+}

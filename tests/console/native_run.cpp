@@ -1,0 +1,75 @@
+#include "tests/console/native_run.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+extern char** environ;
+
+// Output and errors come through pipes (or the terminal), read in turn as they fill, so
+// that a program writing much is never left waiting.
+Finished runPages(const std::vector<std::string>& arguments, const std::string& folder,
+                  bool errorsOnTerminal) {
+    Finished finished;
+    int output[2], errors[2];
+    if (pipe(output) != 0) return finished;
+    if (errorsOnTerminal) {
+        if (openpty(&errors[0], &errors[1], nullptr, nullptr, nullptr) != 0) return finished;
+        termios raw;
+        tcgetattr(errors[1], &raw);
+        cfmakeraw(&raw);
+        tcsetattr(errors[1], TCSANOW, &raw);
+    } else if (pipe(errors) != 0) {
+        return finished;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], 2);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    posix_spawn_file_actions_addclose(&actions, errors[0]);
+    std::vector<char*> argv;
+    std::string program = MONTHWRIGHT_PAGES;
+    argv.push_back(&program[0]);
+    std::vector<std::string> copies = arguments;
+    for (std::string& argument : copies)
+        argv.push_back(&argument[0]);
+    argv.push_back(nullptr);
+    pid_t child;
+    int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    close(errors[1]);
+    if (spawned == 0) {
+        pollfd ends[] = {{output[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
+        std::string* into[] = {&finished.output, &finished.errors};
+        int open = 2;
+        while (open > 0 && poll(ends, 2, 60000) > 0) {
+            for (int which = 0; which < 2; ++which) {
+                if (ends[which].fd < 0 || ends[which].revents == 0) continue;
+                char buffer[4096];
+                ssize_t count = read(ends[which].fd, buffer, sizeof buffer);
+                if (count > 0) {
+                    into[which]->append(buffer, static_cast<std::size_t>(count));
+                } else if (!(count < 0 && errno == EINTR)) {
+                    ends[which].fd = -1;
+                    --open;
+                }
+            }
+        }
+        int status;
+        if (waitpid(child, &status, 0) == child && WIFEXITED(status))
+            finished.status = WEXITSTATUS(status);
+    }
+    close(output[0]);
+    close(errors[0]);
+    return finished;
+}

@@ -1,0 +1,93 @@
+// The pages of monthwright-pages, as the Windows exe and as the native program, against
+// those that Monthwright.exe itself writes for the same year and weekday, byte for byte.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pages/calendar.h"
+#include "tests/console/windows_run.h"
+#include "tests/harness/windows_helpers.h"
+#include "tests/program/program_test.h"
+
+namespace {
+
+struct Case {
+    const char* yearField; // as typed into the window: 4294967295 is the year -1
+    const wchar_t* year;   // as given to monthwright-pages
+    int weekday;
+};
+
+const Case kCases[] = {
+    {"2024", L"2024", 1},
+    {"2023", L"2023", 0},
+    {"1900", L"1900", 1},
+    {"2000", L"2000", 6},
+    {"0", L"0", 6},
+    {"7", L"7", 3},
+    {"4294967295", L"-1", 5},
+    {"4294967196", L"-100", 2},
+    {"2147483647", L"2147483647", 0},
+    {"2147483648", L"-2147483648", 4},
+};
+
+class SamePages : public ProgramTest {
+protected:
+    // The window program's pages of each case, each in a folder of its own.
+    void generateInTheWindow() {
+        ASSERT_TRUE(start());
+        for (const Case& c : kCases) {
+            std::string folder = windowFolder(c);
+            ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+            fillIn(c.yearField, c.weekday, folder);
+            ASSERT_NO_FATAL_FAILURE(expectMessage(generate(), "Finished!", MB_ICONINFORMATION));
+            ASSERT_EQ(filesIn(folder).size(), 12u) << folder;
+        }
+    }
+
+    std::string windowFolder(const Case& c) const {
+        return directory.file(std::string("window ") + c.yearField + "-" +
+                              std::to_string(c.weekday) + "\\");
+    }
+
+    void expectSamePages(const Case& c, const std::string& folder) {
+        EXPECT_EQ(filesIn(folder).size(), 12u) << folder;
+        for (int month = 0; month < kMonthsPerYear; ++month) {
+            std::string name = std::to_string(month) + ".htm";
+            EXPECT_EQ(readFile(folder + name), readFile(windowFolder(c) + name)) << folder << name;
+        }
+    }
+
+    ScratchDirectory directory{"same-pages"};
+};
+
+TEST_F(SamePages, WindowsExeWritesWhatMonthwrightExeWrites) {
+    ASSERT_NO_FATAL_FAILURE(generateInTheWindow());
+    for (const Case& c : kCases) {
+        std::string folder =
+            directory.file("exe " + std::to_string(c.weekday) + " " + utf8Of(c.year) + "\\");
+        ConsoleRun run =
+            runConsole({L"-d", std::to_wstring(c.weekday), L"-o", wideOf(folder), c.year});
+        EXPECT_EQ(run.exitCode, 0u) << run.errors;
+        expectSamePages(c, folder);
+    }
+}
+
+// The native build's program, started from here as Wine starts any Unix program.
+TEST_F(SamePages, NativeProgramWritesWhatMonthwrightExeWrites) {
+    const std::string native = MONTHWRIGHT_NATIVE_PAGES;
+    if (!fileExists(windowsPathOf(native.c_str())))
+        GTEST_SKIP() << native << " is not built: build the native preset first";
+    ASSERT_NO_FATAL_FAILURE(generateInTheWindow());
+    for (const Case& c : kCases) {
+        std::string folder =
+            directory.file("native " + std::to_string(c.weekday) + " " + utf8Of(c.year) + "\\");
+        std::wstring script = shellQuoted(wideOf(native)) + L" -d " + std::to_wstring(c.weekday) +
+                              L" -o " + shellQuoted(wideOf(unixPathOf(folder))) + L" -- " + c.year;
+        EXPECT_EQ(runUnixShell(script), 0) << utf8Of(script);
+        expectSamePages(c, folder);
+    }
+}
+
+} // namespace

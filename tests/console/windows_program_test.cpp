@@ -1,0 +1,314 @@
+// monthwright-pages.exe under Wine, run from outside: what only Windows shows (a page
+// that another process holds, the system's own words for an error, folder names read
+// wide and converted exactly to the ANSI code page), and its pages and messages there.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pages/calendar.h"
+#include "pages/page_format.h"
+#include "tests/console/windows_run.h"
+#include "tests/harness/page_bytes.h"
+#include "tests/harness/program_driver.h"
+#include "tests/harness/windows_helpers.h"
+
+namespace {
+
+// The longest folder text the page writer takes, without its final backslash.
+constexpr std::size_t kLongestFolder = kDirectoryMax - 1;
+
+std::string pageIn(const std::string& directory, int month) {
+    return directory + std::to_string(month) + ".htm";
+}
+
+void expectYearIn(const std::string& directory, std::int32_t year, int firstWeekday) {
+    std::vector<std::string> expected = yearPages(year, firstWeekday);
+    EXPECT_EQ(filesIn(directory).size(), 12u) << directory;
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        EXPECT_EQ(readFile(pageIn(directory, month)), expected[month]) << directory << month;
+}
+
+// The pages of a year among whatever else the folder holds.
+void expectYearIn(const std::wstring& directory, std::int32_t year) {
+    std::vector<std::string> expected = yearPages(year, gregorianFirstWeekday(year));
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        EXPECT_EQ(readFile(directory + std::to_wstring(month) + L".htm"), expected[month])
+            << utf8Of(directory) << month;
+}
+
+// The harness removes trees by their ANSI names, which cannot name these.
+void removeWideTree(const std::wstring& folder) {
+    for (const std::wstring& name : filesIn(folder + L"\\")) {
+        std::wstring path = folder + L"\\" + name;
+        if (!DeleteFileW(path.c_str())) removeWideTree(path);
+    }
+    RemoveDirectoryW(folder.c_str());
+}
+
+// What a redirected standard error holds: UTF-8 lines ended by CR LF.
+std::string failure(const std::string& message) { return "monthwright-pages: " + message + "\r\n"; }
+std::string usageError(const std::string& message) {
+    return failure(message) + "Try 'monthwright-pages --help' for more.\r\n";
+}
+
+class ConsoleExe : public ::testing::Test {
+protected:
+    std::string subdirectory(const std::string& name) {
+        std::string path = directory.file(name);
+        EXPECT_TRUE(CreateDirectoryA(path.c_str(), nullptr)) << path;
+        return path + "\\";
+    }
+
+    void fillWithOldPages(const std::string& folder) {
+        for (int month = 0; month < kMonthsPerYear; ++month)
+            ASSERT_TRUE(writeFile(pageIn(folder, month), "old page " + std::to_string(month)));
+    }
+
+    void expectNewPagesBefore(const std::string& folder, int month) {
+        std::vector<std::string> expected = yearPages(2024, 1);
+        for (int earlier = 0; earlier < month; ++earlier)
+            EXPECT_EQ(readFile(pageIn(folder, earlier)), expected[earlier]) << earlier;
+        for (int later = month + 1; later < kMonthsPerYear; ++later)
+            EXPECT_EQ(readFile(pageIn(folder, later)), "old page " + std::to_string(later))
+                << later;
+    }
+
+    ConsoleRun run(const std::vector<std::wstring>& arguments) {
+        ConsoleRun finished = runConsole(arguments, directory.path());
+        EXPECT_TRUE(finished.finished);
+        return finished;
+    }
+
+    ScratchDirectory directory{"console"};
+};
+
+TEST_F(ConsoleExe, WritesEachYearQuietlyIntoItsFolder) {
+    ConsoleRun one = run({L"2024"});
+    EXPECT_EQ(one.exitCode, 0u) << one.errors;
+    EXPECT_EQ(one.output + one.errors, "");
+    expectYearIn(directory.path(), 2024, 1);
+
+    std::string several = directory.file("several\\");
+    ConsoleRun more = run({L"-o", wideOf(several), L"2025", L"-1..0", L"2025"});
+    EXPECT_EQ(more.exitCode, 0u) << more.errors;
+    EXPECT_EQ(more.output + more.errors, "");
+    EXPECT_EQ(filesIn(several).size(), 3u);
+    for (std::int32_t year : {-1, 0, 2025})
+        expectYearIn(several + std::to_string(year) + "\\", year, gregorianFirstWeekday(year));
+
+    ConsoleRun given = run({L"--first-day=sat", L"-o", L"made\\by/slashes", L"1900"});
+    EXPECT_EQ(given.exitCode, 0u) << given.errors;
+    expectYearIn(directory.file("made\\by\\slashes\\"), 1900, 6);
+}
+
+TEST_F(ConsoleExe, UsageErrorsNameTheArgumentInUtf8) {
+    struct Case {
+        std::vector<std::wstring> arguments;
+        std::string message;
+    };
+    const std::string notAYear =
+        "' is not a year: a year is a whole number from -2147483648 to 2147483647, or a "
+        "range FROM..TO";
+    const Case cases[] = {
+        {{L"2024x"}, "'2024x" + notAYear},
+        {{L"\xFF12\xFF10\xFF12\xFF14"},
+         "'\xEF\xBC\x92\xEF\xBC\x90\xEF\xBC\x92\xEF\xBC\x94" + notAYear},
+        {{L"2024", L""}, "'" + notAYear},
+        {{L"5..1"}, "'5..1' is not a range: FROM comes after TO"},
+        {{L"/o", L"out", L"2024"}, "'/o" + notAYear},
+        {{L"-d", L"Sonday", L"2024"},
+         "'Sonday' is not a weekday: give Sun to Sat, Sunday to Saturday, or 0 to 6"},
+        {{L"-o", L" \t", L"2024"}, "the output folder's name is empty"},
+        {{L"1..10001"}, "10001 years named; one run writes at most 10000"},
+    };
+    for (const Case& c : cases) {
+        ConsoleRun finished = run(c.arguments);
+        EXPECT_EQ(finished.exitCode, 2u) << c.message;
+        EXPECT_EQ(finished.output, "");
+        EXPECT_EQ(finished.errors, usageError(c.message));
+        EXPECT_TRUE(filesIn(directory.path()).empty());
+    }
+}
+
+TEST_F(ConsoleExe, SaysItsHelpAndVersion) {
+    ConsoleRun help = run({L"-h"});
+    EXPECT_EQ(help.exitCode, 0u);
+    EXPECT_EQ(help.output.rfind("Usage: monthwright-pages [options] YEAR...\r\n", 0), 0u);
+    for (const char* part : {"DIR\\YEAR\\ for each year", "the system's code page holds",
+                             "  2  a usage error, or a folder name this program cannot use"})
+        EXPECT_NE(help.output.find(part), std::string::npos) << part;
+    ConsoleRun version = run({L"--version"});
+    EXPECT_EQ(version.exitCode, 0u);
+    EXPECT_EQ(version.output.substr(0, version.output.find("\r\n")), "monthwright-pages 1.0.0.1");
+}
+
+// Another program holds page 5 open for writing, sharing it or not: the exe opens pages
+// so that no other writer may have them, and says so in the system's words, not as the
+// C runtime's "Permission denied", which would send the user after the file's rights.
+TEST_F(ConsoleExe, PageHeldByAnotherProgramIsReportedAsSuch) {
+    for (FileHolder::Sharing sharing : {FileHolder::kShareNothing, FileHolder::kShareReadWrite}) {
+        std::string folder =
+            subdirectory(sharing == FileHolder::kShareNothing ? "alone" : "shared");
+        fillWithOldPages(folder);
+        ConsoleRun finished;
+        {
+            FileHolder holder(pageIn(folder, 5), sharing);
+            ASSERT_TRUE(holder.holding());
+            finished = run({L"-o", wideOf(folder), L"2024"});
+        }
+        EXPECT_EQ(finished.exitCode, 1u);
+        EXPECT_EQ(finished.errors, failure("cannot write " + pageIn(folder, 5) + ": " +
+                                           systemText(ERROR_SHARING_VIOLATION)));
+        EXPECT_EQ(finished.errors.find(systemText(ERROR_ACCESS_DENIED)), std::string::npos);
+        EXPECT_EQ(finished.errors.find("Permission denied"), std::string::npos);
+        expectNewPagesBefore(folder, 5);
+        EXPECT_EQ(readFile(pageIn(folder, 5)), "old page 5");
+    }
+}
+
+TEST_F(ConsoleExe, PageThatCannotBeOpenedStopsTheRun) {
+    std::string folder = subdirectory("pages");
+    fillWithOldPages(folder);
+    DeleteFileA(pageIn(folder, 5).c_str());
+    ASSERT_TRUE(CreateDirectoryA(pageIn(folder, 5).c_str(), nullptr));
+    ConsoleRun finished = run({L"-o", wideOf(folder), L"2024"});
+    EXPECT_EQ(finished.exitCode, 1u);
+    EXPECT_EQ(finished.errors, failure("cannot write " + pageIn(folder, 5) + ": " +
+                                       systemText(ERROR_ACCESS_DENIED)));
+    expectNewPagesBefore(folder, 5);
+}
+
+// 3.htm is a link to /dev/full. (Wine cannot delete a link to a device, so the removal of
+// an unfinished page is shown natively, and by the window program's tests.)
+TEST_F(ConsoleExe, FullDiskIsReportedInTheSystemsWords) {
+    std::string folder = subdirectory("full");
+    fillWithOldPages(folder);
+    DeleteFileA(pageIn(folder, 3).c_str());
+    std::string link = unixPathOf(pageIn(folder, 3));
+    ASSERT_FALSE(link.empty()) << "not running under Wine";
+    ASSERT_TRUE(runUnixCommand("/bin/ln -s /dev/full " + link,
+                               [&] { return fileExists(pageIn(folder, 3)); }));
+    ConsoleRun finished = run({L"-o", wideOf(folder), L"2024"});
+    runUnixCommand("/bin/rm -f " + link, [&] { return !fileExists(pageIn(folder, 3)); });
+    EXPECT_EQ(finished.exitCode, 1u);
+    EXPECT_EQ(finished.errors,
+              failure("cannot write " + pageIn(folder, 3) + ": " + systemText(ERROR_DISK_FULL)));
+    expectNewPagesBefore(folder, 3);
+}
+
+TEST_F(ConsoleExe, FolderThatCannotBeMadeStopsTheRun) {
+    std::string file = directory.file("file");
+    ASSERT_TRUE(writeFile(file, "not a folder"));
+    const std::wstring folders[] = {wideOf(file), wideOf(file + "\\pages"),
+                                    wideOf(file + "\\pages\\more")};
+    for (const std::wstring& folder : folders) {
+        ConsoleRun finished = run({L"-o", folder, L"2024"});
+        EXPECT_EQ(finished.exitCode, 1u) << utf8Of(folder);
+        EXPECT_EQ(finished.errors, failure("cannot create folder " + file + ": " +
+                                           systemText(ERROR_ALREADY_EXISTS)));
+        EXPECT_EQ(readFile(file), "not a folder");
+    }
+    ConsoleRun later = run({L"-o", L"years", L"2024", L"2025"});
+    EXPECT_EQ(later.exitCode, 0u);
+    removeTree(directory.file("years\\2025\\"));
+    ASSERT_TRUE(writeFile(directory.file("years\\2025"), "not a folder"));
+    later = run({L"-o", L"years", L"2023..2026"});
+    EXPECT_EQ(later.exitCode, 1u);
+    EXPECT_EQ(later.errors,
+              failure("cannot create folder years\\2025: " + systemText(ERROR_ALREADY_EXISTS)));
+    expectYearIn(directory.file("years\\2024\\"), 2024, 1);
+    EXPECT_FALSE(fileExists(directory.file("years\\2026")));
+}
+
+// The page writer takes 260 bytes with the final backslash; each year's folder is
+// measured before anything is written.
+TEST_F(ConsoleExe, FolderLongerThanTheWriterTakesIsRefusedBeforeAnyPage) {
+    std::string base = directory.path();
+    std::string longest = base + std::string(kLongestFolder - base.size(), 'd');
+    ConsoleRun fits = run({L"-o", wideOf(longest), L"2024"});
+    EXPECT_EQ(fits.exitCode, 0u) << fits.errors;
+    expectYearIn(wideOf(longest + "\\"), 2024); // Wine lists no folder beyond MAX_PATH
+
+    ConsoleRun tooLong = run({L"-o", wideOf(longest + "d"), L"2024"});
+    EXPECT_EQ(tooLong.exitCode, 2u);
+    EXPECT_EQ(tooLong.errors, usageError("folder '" + longest +
+                                         "d' is too long for this program: "
+                                         "at most 259 bytes in the system's code page, without "
+                                         "a final backslash"));
+    EXPECT_FALSE(fileExists(longest + "d"));
+
+    // Long enough for 2024 but not for the longest year.
+    std::string folder = base + std::string(kLongestFolder - base.size() - 11, 'y');
+    ConsoleRun years = run({L"-o", wideOf(folder), L"2024", L"-2147483648"});
+    EXPECT_EQ(years.exitCode, 2u);
+    EXPECT_EQ(years.errors, usageError("folder '" + folder +
+                                       "\\-2147483648' is too long for this program: at most "
+                                       "259 bytes in the system's code page, without a final "
+                                       "backslash"));
+    EXPECT_FALSE(fileExists(folder));
+}
+
+// Names with characters beyond ASCII, under two code pages: taken when the code page
+// holds them exactly; otherwise refused by name, since Windows would put look-alikes in
+// their place and so name another folder (here the old pages' folders). Under code page
+// 932 the second byte of 表 is that of the backslash: the year's folder goes inside it.
+TEST_F(ConsoleExe, FolderNamesAreConvertedExactlyOrRefused) {
+    struct Case {
+        const char* locale;
+        UINT codePage;
+        std::wstring name;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", 1252, L"\x00E9t\x00E9", true}, // été
+        {"en_US.UTF-8", 1252,
+         L"\xFF30"
+         L"ages",
+         false},                                 // a full-width P
+        {"en_US.UTF-8", 1252, L"\x8868", false}, // 表
+        {"ja_JP.UTF-8", 932, L"\x8868", true},
+        {"ja_JP.UTF-8", 932,
+         L"\xFF30"
+         L"ages",
+         true},
+        {"ja_JP.UTF-8", 932, L"\x00E9t\x00E9", false},
+    };
+    for (const char* lookAlike : {"Pages", "ete"})
+        fillWithOldPages(subdirectory(lookAlike));
+    const std::wstring base = wideOf(directory.path());
+    for (const Case& c : cases) {
+        const std::wstring folder = base + c.name;
+        SCOPED_TRACE(std::string(c.locale) + " " + utf8Of(c.name));
+        ASSERT_EQ(localeSeenBy(inLocale(c.locale)).codePage, c.codePage);
+        ConsoleRun one = runConsoleInLocale(c.locale, {L"-o", folder, L"2024"});
+        ConsoleRun two = runConsoleInLocale(c.locale, {L"--output", folder, L"2024..2025"});
+        ASSERT_TRUE(one.finished && two.finished);
+        if (c.taken) {
+            EXPECT_EQ(one.exitCode, 0u) << one.errors;
+            EXPECT_EQ(two.exitCode, 0u) << two.errors;
+            EXPECT_EQ(filesIn(folder + L"\\").size(), 14u);
+            expectYearIn(folder + L"\\", 2024);
+            expectYearIn(folder + L"\\2025\\", 2025);
+            removeWideTree(folder);
+        } else {
+            auto refusal = [&](const std::wstring& refused) {
+                return usageError("folder '" + utf8Of(refused) +
+                                  "' has characters that the system's code page (" +
+                                  std::to_string(c.codePage) + ") cannot hold");
+            };
+            EXPECT_EQ(one.exitCode, 2u);
+            EXPECT_EQ(one.errors, refusal(folder));
+            EXPECT_EQ(two.exitCode, 2u);
+            EXPECT_EQ(two.errors, refusal(folder + L"\\2024"));
+        }
+    }
+    for (const char* lookAlike : {"Pages\\", "ete\\"}) {
+        for (int month = 0; month < kMonthsPerYear; ++month)
+            EXPECT_EQ(readFile(pageIn(directory.file(lookAlike), month)),
+                      "old page " + std::to_string(month));
+    }
+    EXPECT_EQ(filesIn(base).size(), 2u) << "only the look-alikes' folders are left";
+}
+
+} // namespace

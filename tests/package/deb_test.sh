@@ -1,0 +1,52 @@
+#!/bin/sh
+# deb_test.sh <source dir> <native monthwright-pages> <scratch dir>: builds the Debian
+# package with tools/package.sh, checks it with lintian and by its contents, unpacks it
+# into a scratch root and runs the program from there.
+set -eu
+source_dir=$1 native=$2 scratch=$3
+fail() { echo "deb_test: $*" >&2; exit 1; }
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+deb=$("$source_dir/tools/package.sh" deb | tail -n 1)
+[ -f "$deb" ] || fail "tools/package.sh deb made no package"
+echo "built $deb"
+
+# No error, and no warning that the README does not list (it lists none).
+said=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian has errors or warnings: $said"
+said=$(echo "$said" | grep -v 'running with root privileges' || true)
+echo "lintian: ${said:-no errors, no warnings}"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+case "$depends" in *libc6*) ;; *) fail "Depends does not come from dpkg-shlibdeps: $depends" ;; esac
+echo "Depends: $depends"
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+program=$root/usr/bin/monthwright-pages
+kind=$(file -b "$program")
+case "$kind" in *"dynamically linked"*", stripped"*) ;; *) fail "not dynamic and stripped: $kind" ;; esac
+case "$kind" in *"not stripped"*) fail "not stripped: $kind" ;; esac
+
+manual=$root/usr/share/man/man1/monthwright-pages.1.gz
+gzip -dc "$manual" | gzip -9n | cmp -s - "$manual" || fail "the manual page is not gzip -9n"
+warnings=$(gzip -dc "$manual" | groff -man -ww -z 2>&1)
+[ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
+
+docs=$root/usr/share/doc/monthwright-pages
+holder=$("$program" --version | sed -n 2p)
+grep -qxF "$holder" "$docs/copyright" || fail "the copyright file does not say: $holder"
+gzip -dc "$docs/changelog.gz" | head -n 1 |
+    grep -q "^monthwright-pages ($(dpkg-deb -f "$deb" Version)) " ||
+    fail "the changelog does not start with this version"
+
+# The unpacked program writes what this build's program writes.
+[ "$("$program" --version | head -n 1)" = "monthwright-pages $(dpkg-deb -f "$deb" Version)" ] ||
+    fail "the installed program says another version"
+"$program" -o "$scratch/installed" 2020..2025 || fail "the installed program failed"
+"$native" -o "$scratch/built" 2020..2025
+diff -r "$scratch/installed" "$scratch/built" >/dev/null || fail "the installed program wrote other pages"
+status=0
+"$program" 2024x 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "a usage error gave exit status $status"
+echo "unpacked into $root: the program runs and writes this build's pages"

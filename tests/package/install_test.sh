@@ -1,0 +1,23 @@
+#!/bin/sh
+# install_test.sh <build dir> <scratch dir>: `cmake --install` of the native build puts the
+# program in bin/ and its manual page in share/man/man1/, and nothing else; the manual
+# page gives groff no warning and names the version the program says.
+set -eu
+build=$1 root=$2
+fail() { echo "install_test: $*" >&2; exit 1; }
+
+rm -rf "$root"
+cmake --install "$build" --prefix "$root" >/dev/null
+program=$root/bin/monthwright-pages
+manual=$root/share/man/man1/monthwright-pages.1
+installed=$(cd "$root" && find . -type f | sort | tr '\n' ' ')
+[ "$installed" = "./bin/monthwright-pages ./share/man/man1/monthwright-pages.1 " ] ||
+    fail "installed: $installed"
+[ -x "$program" ] || fail "$program is not executable"
+
+warnings=$(groff -man -ww -z "$manual" 2>&1)
+[ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
+version=$("$program" --version | head -n 1)
+grep -q "^\.TH MONTHWRIGHT-PAGES 1 [^ ]* \"$version\"" "$manual" ||
+    fail "the manual page does not name \"$version\""
+echo "installed $installed; the manual page is clean and names $version"
