@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class OptionId { kOutput, kFirstDay, kHelp, kVersion };
+enum class OptionId { kOutput, kFirstDay, kPrintEdition, kHelp, kVersion };
 
 struct Option {
     char shortName; // 0: none
@@ -19,6 +19,7 @@ struct Option {
 const Option kOptions[] = {
     {'o', "output", true, OptionId::kOutput},
     {'d', "first-day", true, OptionId::kFirstDay},
+    {0, "print-edition", false, OptionId::kPrintEdition},
     {'h', "help", false, OptionId::kHelp},
     {0, "version", false, OptionId::kVersion},
 };
@@ -122,6 +123,7 @@ private:
             command.firstWeekday = weekdayFromText(std::basic_string_view<Char>(value));
             if (command.firstWeekday < 0) fail(UsageError::kNotAWeekday, value);
             return;
+        case OptionId::kPrintEdition: command.printEdition = true; return;
         case OptionId::kHelp: command.action = Action::kHelp; return;
         case OptionId::kVersion: command.action = Action::kVersion; return;
         }

@@ -40,6 +40,8 @@ template <class Char> struct Command {
     std::basic_string<Char> folder;
     // -d: 0 = Sunday ... 6 = Saturday; -1 for each year's own Gregorian weekday.
     int firstWeekday = -1;
+    // --print-edition: each year's print.htm too, after its twelve pages.
+    bool printEdition = false;
 };
 
 // Reads the arguments after the program's name. An argument that starts with "-" and a

@@ -7,6 +7,7 @@
 #include "console/report.h"
 #include "pages/calendar.h"
 #include "pages/page_set.h"
+#include "pages/print_edition.h"
 #include "res/messages.h"
 #include "res/version.h"
 
@@ -19,8 +20,19 @@ struct YearOutput {
     std::string directory; // as the page writer takes it
 };
 
-// The longest file name of a year's folder, "11.htm", and its terminator.
-constexpr std::size_t kFileNameSize = sizeof "11.htm";
+// The longest file name of a year's folder, and its terminator.
+constexpr std::size_t kFileNameSize = sizeof kPrintEditionFile;
+static_assert(kFileNameSize >= sizeof "11.htm");
+
+class PrintEdition final : public FileContent {
+public:
+    PrintEdition(std::int32_t year, int firstWeekday) : year(year), firstWeekday(firstWeekday) {}
+    bool writeTo(PageOutput& file) override { return writePrintEdition(file, year, firstWeekday); }
+
+private:
+    std::int32_t year;
+    int firstWeekday;
+};
 
 // Every year's folder is checked before anything is written: a name that the page writer
 // cannot take is a usage error, not a failure part of the way through the run.
@@ -57,7 +69,7 @@ void reportCannotWrite(const char* path, const WriteResult& result) {
 
 // The files of one year, in the order they are written; false when one failed, which it
 // has reported.
-bool writeYear(const YearOutput& output, int firstWeekday, Progress& progress) {
+bool writeYear(const YearOutput& output, int firstWeekday, bool printEdition, Progress& progress) {
     ArgumentText failed;
     unsigned long error = 0;
     if (!makeFolders(output.folder, failed, error)) {
@@ -73,6 +85,16 @@ bool writeYear(const YearOutput& output, int firstWeekday, Progress& progress) {
     if (!pages.written()) {
         progress.end();
         reportCannotWrite(path.data(), pages);
+        return false;
+    }
+    if (!printEdition) return true;
+    // Only after all twelve pages, which it prints.
+    std::string file = output.directory + kPrintEditionFile;
+    PrintEdition edition(output.year, weekday);
+    WriteResult written = writeWholeFile(file.c_str(), edition);
+    if (!written.written()) {
+        progress.end();
+        reportCannotWrite(file.c_str(), written);
         return false;
     }
     return true;
@@ -96,7 +118,8 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
     if (!planOutputs(command, outputs)) return kUsageError;
     Progress progress(static_cast<std::int64_t>(outputs.size()), errorOutputIsTerminal());
     for (const YearOutput& output : outputs) {
-        if (!writeYear(output, command.firstWeekday, progress)) return kNotAllWritten;
+        if (!writeYear(output, command.firstWeekday, command.printEdition, progress))
+            return kNotAllWritten;
         progress.yearWritten();
     }
     return kAllWritten;

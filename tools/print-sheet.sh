@@ -11,12 +11,12 @@ work=$source_dir/build/print-sheet
 
 "$source_dir/tools/setup.sh"
 cmake --preset native >/dev/null
-cmake --build --preset native --target write_print_edition
+cmake --build --preset native --target monthwright-pages
 
 rm -rf "$work"
 mkdir -p "$work" docs
 weekday=$(/usr/bin/python3 -c "import datetime, sys; print(datetime.date(int(sys.argv[1]), 1, 1).isoweekday() % 7)" "$year")
-build/native/tests/bin/write_print_edition "$work/print.htm" "$year" "$weekday"
+build/native/monthwright-pages --print-edition -d "$weekday" -o "$work" "$year"
 
 flags=(--headless --disable-gpu --no-first-run --disable-background-networking
        --disable-component-update --disable-sync "--user-data-dir=$work/profile")

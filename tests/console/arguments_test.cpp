@@ -31,6 +31,7 @@ Command<char> read(const Arguments& arguments) {
     EXPECT_EQ(wideCommand.folderPerYear, command.folderPerYear);
     EXPECT_EQ(wideCommand.folder, wideOf(command.folder));
     EXPECT_EQ(wideCommand.firstWeekday, command.firstWeekday);
+    EXPECT_EQ(wideCommand.printEdition, command.printEdition);
     return command;
 }
 
@@ -143,6 +144,16 @@ TEST(ReadCommand, TakesTheOptionsInEveryForm) {
     }
 }
 
+TEST(ReadCommand, PrintEditionOnlyWhenAskedFor) {
+    EXPECT_FALSE(read({"2024"}).printEdition);
+    for (const Arguments& arguments : {Arguments{"--print-edition", "2024"},
+                                       Arguments{"2024..2026", "--print-edition", "-o", "x"}}) {
+        Command<char> command = read(arguments);
+        EXPECT_EQ(command.error, UsageError::kNone) << shown(arguments);
+        EXPECT_TRUE(command.printEdition) << shown(arguments);
+    }
+}
+
 TEST(ReadCommand, HelpOrVersionWhenItComesBeforeAnyError) {
     struct Case {
         Arguments arguments;
@@ -227,6 +238,8 @@ TEST(ReadCommand, RefusesOptionsItDoesNotTake) {
         {{"-O", "out", "2024"}, UsageError::kUnknownOption, "-O"},
         {{"--help=yes"}, UsageError::kUnwantedValue, "--help=yes"},
         {{"--version="}, UsageError::kUnwantedValue, "--version="},
+        {{"--print-edition=yes", "2024"}, UsageError::kUnwantedValue, "--print-edition=yes"},
+        {{"--print", "2024"}, UsageError::kUnknownOption, "--print"},
         {{"-o"}, UsageError::kMissingValue, "-o"},
         {{"2024", "--output"}, UsageError::kMissingValue, "--output"},
         {{"2024", "-d"}, UsageError::kMissingValue, "-d"},

@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "pages/calendar.h"
+#include "pages/print_edition.h"
 #include "res/version.h"
 #include "tests/console/native_run.h"
+#include "tests/harness/expected.h"
 #include "tests/harness/page_bytes.h"
 
 namespace {
@@ -264,6 +266,67 @@ TEST_F(NativeProgram, LaterYearsAreNotAttemptedAfterAFailure) {
     expectYearIn(scratch / "years/2021", 2021, gregorianFirstWeekday(2021));
     expectNewPagesBefore(folder, 5, 2022);
     EXPECT_EQ(namesIn(scratch / "years"), (std::vector<std::string>{"2020", "2021", "2022"}));
+}
+
+std::string printEdition(std::int32_t year, int firstWeekday) {
+    MemoryPage file;
+    EXPECT_TRUE(writePrintEdition(file, year, firstWeekday));
+    return file.bytes;
+}
+
+// Beside each year's twelve pages, for the same year and weekday; only when asked for.
+TEST_F(NativeProgram, PrintEditionGoesBesideEachYearsPages) {
+    expectQuietSuccess(run({"--print-edition", "-o", "one", "-d", "monday", "2025"}));
+    expectQuietSuccess(run({"-o", "many", "2024", "2025", "--print-edition"}));
+    expectQuietSuccess(run({"-o", "plain", "2025"}));
+
+    EXPECT_EQ(readFile(scratch / "one/print.htm"), printEdition(2025, 1));
+    for (std::int32_t year : {2024, 2025}) {
+        std::string folder = scratch / ("many/" + std::to_string(year));
+        EXPECT_EQ(readFile(folder + "/print.htm"),
+                  printEdition(year, gregorianWeekdayOfNewYear(year)));
+        EXPECT_EQ(namesIn(folder).size(), 13u);
+    }
+    EXPECT_EQ(namesIn(scratch / "plain"), pageNames());
+}
+
+// Written after the pages, so a page that fails leaves it out, as it was.
+TEST_F(NativeProgram, PrintEditionIsNotWrittenWhenAPageFails) {
+    std::string folder = scratch / "pages";
+    fillWithOldPages(folder);
+    ASSERT_TRUE(writeFile(folder + "/print.htm", "old print edition"));
+    ASSERT_EQ(unlink(page(folder, 11).c_str()), 0);
+    ASSERT_EQ(mkdir(page(folder, 11).c_str(), 0777), 0);
+    Finished finished = run({"--print-edition", "-o", "pages", "2024"});
+    EXPECT_EQ(finished.status, 1);
+    EXPECT_EQ(finished.errors, failure("cannot write pages/11.htm: Is a directory"));
+    EXPECT_EQ(readFile(folder + "/print.htm"), "old print edition");
+}
+
+// It fails the run as a page does, and one that could not be finished is removed (here a
+// link to /dev/full); the twelve pages before it are complete.
+TEST_F(NativeProgram, PrintEditionThatCannotBeWrittenFailsTheRun) {
+    ASSERT_EQ(mkdir((scratch / "full").c_str(), 0777), 0);
+    ASSERT_EQ(symlink("/dev/full", (scratch / "full/print.htm").c_str()), 0);
+    ASSERT_EQ(mkdir((scratch / "taken").c_str(), 0777), 0);
+    ASSERT_EQ(mkdir((scratch / "taken/print.htm").c_str(), 0777), 0);
+    struct Case {
+        const char* folder;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"full", "No space left on device"}, Case{"taken", "Is a directory"}}) {
+        Finished finished = run({"--print-edition", "-d", "1", "-o", c.folder, "2024"});
+        EXPECT_EQ(finished.status, 1) << c.folder;
+        EXPECT_EQ(finished.errors,
+                  failure(std::string("cannot write ") + c.folder + "/print.htm: " + c.reason));
+        std::vector<std::string> expected = yearPages(2024, 1);
+        for (int month = 0; month < kMonthsPerYear; ++month)
+            EXPECT_EQ(readFile(page(scratch / c.folder, month)), expected[month]) << month;
+    }
+    struct stat link;
+    EXPECT_NE(lstat((scratch / "full/print.htm").c_str(), &link), 0)
+        << "the unfinished print edition is still there";
 }
 
 // On a terminal a run of many years shows how far it is on one line, rewritten in place

@@ -8,6 +8,7 @@
 
 #include "pages/calendar.h"
 #include "pages/page_format.h"
+#include "pages/print_edition.h"
 #include "tests/console/windows_run.h"
 #include "tests/harness/page_bytes.h"
 #include "tests/harness/program_driver.h"
@@ -165,6 +166,28 @@ TEST_F(ConsoleExe, PageHeldByAnotherProgramIsReportedAsSuch) {
         expectNewPagesBefore(folder, 5);
         EXPECT_EQ(readFile(pageIn(folder, 5)), "old page 5");
     }
+}
+
+// Beside the pages, and like a page when another program holds it: reported in the
+// system's words, with the twelve pages before it complete.
+TEST_F(ConsoleExe, WritesThePrintEditionBesideThePages) {
+    MemoryPage expected;
+    ASSERT_TRUE(writePrintEdition(expected, 2024, 1));
+    std::string written = subdirectory("written");
+    ConsoleRun finished = run({L"--print-edition", L"-o", wideOf(written), L"2024"});
+    EXPECT_EQ(finished.exitCode, 0u) << finished.errors;
+    EXPECT_EQ(readFile(written + "print.htm"), expected.bytes);
+
+    std::string held = subdirectory("held");
+    {
+        FileHolder holder(held + "print.htm");
+        ASSERT_TRUE(holder.holding());
+        finished = run({L"--print-edition", L"-o", wideOf(held), L"2024"});
+    }
+    EXPECT_EQ(finished.exitCode, 1u);
+    EXPECT_EQ(finished.errors, failure("cannot write " + held +
+                                       "print.htm: " + systemText(ERROR_SHARING_VIOLATION)));
+    expectNewPagesBefore(held, kMonthsPerYear);
 }
 
 TEST_F(ConsoleExe, PageThatCannotBeOpenedStopsTheRun) {
