@@ -79,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t calendarDays = gDaysInMonth[month];
     gDaysInMonth[month] = days;
 
+    // Static: no fresh 8 KB block for every input.
     static char large[kLargePage];
     BoundedText whole(large);
     int weekday = firstWeekday;
