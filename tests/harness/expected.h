@@ -1,7 +1,8 @@
 // What the tests expect, written out on its own: the weekday names the Start day lists,
-// the Gregorian weekday of 1 January, where a centred window goes, the page paths and the
-// old pages a test leaves for the writer to replace. None of it calls the program's own
-// code, so that a fault there cannot hide in the expectation too.
+// the month names the pages are titled with, the Gregorian weekday of 1 January, where a
+// centred window goes, the page paths and the old pages a test leaves for the writer to
+// replace. None of it calls the program's own code, so that a fault there cannot hide in
+// the expectation too.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,9 @@
 
 inline const std::vector<std::string> kWeekdayTexts = {"Sun", "Mon", "Tue", "Wed",
                                                        "Thu", "Fri", "Sat"};
+inline const std::vector<std::string> kMonthTexts = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
 
 // Gauss's rule, for years from 1 on: 0 for Sunday.
 inline int gregorianWeekdayOfNewYear(int year) {
