@@ -1,7 +1,9 @@
 // startup_bench <runs> <program.exe>...: the size of each program and the time from
 // CreateProcess to its main window "Monthwright" being visible. The programs take turns,
 // in an order that alternates from run to run, so that drift in the machine's speed falls
-// on all of them alike. Each window is closed again and its program must exit.
+// on all of them alike. Each window is closed again and its program must exit. The first
+// program is compared with each of the others: the ratio of the medians, and the spread
+// of the ratios within each run, where the two started moments apart.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -82,13 +84,19 @@ int main(int argc, char** argv) {
                     fileName(program.path).c_str(), program.size, s.median, s.p10, s.p90, s.min,
                     s.max);
     }
-    if (count >= 2) {
-        double first = summarise(programs[0].milliseconds).median;
-        double second = summarise(programs[1].milliseconds).median;
-        std::printf("  %s / %s: size %.2f, start-up %.2f (medians)\n",
-                    fileName(programs[0].path).c_str(), fileName(programs[1].path).c_str(),
-                    static_cast<double>(programs[0].size) / static_cast<double>(programs[1].size),
-                    first / second);
+    const Measured& first = programs[0];
+    for (std::size_t other = 1; other < count; ++other) {
+        const Measured& anchor = programs[other];
+        std::vector<double> ratios;
+        for (std::size_t run = 0; run < first.milliseconds.size(); ++run)
+            ratios.push_back(first.milliseconds[run] / anchor.milliseconds[run]);
+        Summary paired = summarise(ratios);
+        std::printf("  %s / %s: size %.2f, start-up %.3f (medians); each run's ratio: median "
+                    "%.3f, p10 %.3f, p90 %.3f\n",
+                    fileName(first.path).c_str(), fileName(anchor.path).c_str(),
+                    static_cast<double>(first.size) / static_cast<double>(anchor.size),
+                    summarise(first.milliseconds).median / summarise(anchor.milliseconds).median,
+                    paired.median, paired.p10, paired.p90);
     }
     return 0;
 }
