@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/wine_process.h"
 #include "res/resource.h"
 #include "tests/harness/program_driver.h"
 #include "tests/harness/windows_helpers.h"
@@ -25,57 +25,6 @@ namespace {
 constexpr DWORD kSettleMs = 2000;
 constexpr DWORD kSampleMs = 1000;
 
-struct Switches {
-    unsigned long long voluntary = 0, involuntary = 0;
-};
-
-// A /proc file as text; empty when it cannot be read (the process or thread is gone).
-std::string procFile(const std::string& path) { return readFile("Z:\\proc\\" + path); }
-
-unsigned long long fieldOf(const std::string& status, const char* name) {
-    std::size_t at = status.find(name);
-    return at == std::string::npos
-               ? 0
-               : std::strtoull(status.c_str() + at + std::strlen(name), nullptr, 10);
-}
-
-// The context switches of each thread of a process, by thread id.
-std::map<std::string, Switches> switchesOf(const std::string& pid) {
-    std::map<std::string, Switches> threads;
-    for (const std::string& thread : filesIn("Z:\\proc\\" + pid + "\\task\\")) {
-        std::string status = procFile(pid + "\\task\\" + thread + "\\status");
-        if (status.empty()) continue;
-        threads[thread] = {fieldOf(status, "\nvoluntary_ctxt_switches:"),
-                           fieldOf(status, "\nnonvoluntary_ctxt_switches:")};
-    }
-    return threads;
-}
-
-// utime + stime of the whole process, in clock ticks: fields 14 and 15 of its stat line,
-// counted after the name (field 2), which may hold spaces but ends at the last ')'.
-unsigned long long cpuTicksOf(const std::string& pid) {
-    std::string stat = procFile(pid + "\\stat");
-    std::size_t nameEnd = stat.rfind(')');
-    if (nameEnd == std::string::npos) return 0;
-    std::vector<unsigned long long> fields; // from field 3 on; the state (a letter) reads as 0
-    // `at` is the blank before each field.
-    for (const char* at = stat.c_str() + nameEnd + 1; at && fields.size() < 13;
-         at = std::strchr(at + 1, ' '))
-        fields.push_back(std::strtoull(at + 1, nullptr, 10));
-    return fields.size() < 13 ? 0 : fields[14 - 3] + fields[15 - 3];
-}
-
-// The Unix process whose command line (which Wine sets to the Windows one) holds `tag`.
-std::string unixProcessWith(const std::string& tag) {
-    for (const std::string& entry : filesIn("Z:\\proc\\")) {
-        if (entry.empty() || entry.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::string commandLine = procFile(entry + "\\cmdline");
-        std::replace(commandLine.begin(), commandLine.end(), '\0', ' ');
-        if (commandLine.find(tag) != std::string::npos) return entry;
-    }
-    return {};
-}
-
 struct Observed {
     std::string name;
     bool focused = false; // kept the foreground and the Year field's focus
@@ -84,19 +33,6 @@ struct Observed {
     unsigned long long cpuTicks = 0;
     std::vector<double> wakesPerSecond; // context switches of each second
 };
-
-// Adds each thread's switches since `before` (a thread that is new counts from zero).
-Switches since(const std::map<std::string, Switches>& before,
-               const std::map<std::string, Switches>& after) {
-    Switches grown;
-    for (const auto& [thread, now] : after) {
-        auto earlier = before.find(thread);
-        Switches start = earlier == before.end() ? Switches{} : earlier->second;
-        grown.voluntary += now.voluntary - std::min(now.voluntary, start.voluntary);
-        grown.involuntary += now.involuntary - std::min(now.involuntary, start.involuntary);
-    }
-    return grown;
-}
 
 bool focusOnYear(const Program& program) {
     return GetForegroundWindow() == program.window() && program.focusedControl() == IDC_YEAR;
@@ -109,6 +45,7 @@ bool observe(const std::string& path, int seconds, int index, Observed& observed
         "idle-bench-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(index);
     Launch launch = launchOf(path);
     launch.arguments = tag;
+    std::set<std::string> before = unixProcesses();
     Program program(launch);
     if (!program.started() || !program.waitForMainWindow()) {
         std::fprintf(stderr, "idle_bench: %s showed no window \"Monthwright\"\n", path.c_str());
@@ -122,7 +59,7 @@ bool observe(const std::string& path, int seconds, int index, Observed& observed
         return false;
     }
     Sleep(kSettleMs);
-    std::string pid = unixProcessWith(tag);
+    std::string pid = unixProcessWith(tag, before);
     if (pid.empty()) {
         std::fprintf(stderr, "idle_bench: no process in Z:\\proc runs %s (not under Wine?)\n",
                      path.c_str());
