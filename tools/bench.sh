@@ -84,3 +84,5 @@ for benchmark in "${benchmarks[@]}"; do
     echo
     "$benchmark"
 done
+echo
+echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
