@@ -124,22 +124,22 @@ int main(int argc, char** argv) {
         if (!start(argv[i + 2], static_cast<int>(i), programs[i])) return 1;
 
     std::size_t count = programs.size();
-    int turns = 0;
+    int round = 0;
     for (int watchedSeconds = 0; watchedSeconds < seconds; watchedSeconds += kTurnSeconds) {
         int turnSeconds = std::min(kTurnSeconds, seconds - watchedSeconds);
         for (std::size_t turn = 0; turn < count; ++turn) {
             // Forwards in even rounds, backwards in odd ones.
-            Watched& watched = programs[turns % 2 == 0 ? turn : count - 1 - turn];
+            Watched& watched = programs[round % 2 == 0 ? turn : count - 1 - turn];
             if (!watchTurn(watched, turnSeconds)) return 1;
         }
-        ++turns;
+        ++round;
     }
     for (Watched& watched : programs)
         if (!close(watched)) return 1;
 
-    std::printf("Idle: window in front, Year field focused, nothing happening; %d s each, in %d "
-                "turns a program, the programs alternating\n",
-                seconds, turns);
+    std::printf("Idle: window in front, Year field focused, nothing happening; %d s each, in "
+                "turns of at most %d s, the programs alternating\n",
+                seconds, kTurnSeconds);
     std::printf("  %-18s %8s %9s %11s %9s   %s\n", "program", "threads", "voluntary", "involuntary",
                 "CPU ticks", "switches a second: median (p10 to p90)");
     for (const Watched& p : programs) {
