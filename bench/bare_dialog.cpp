@@ -1,6 +1,7 @@
 // The least program that shows Monthwright's main dialog: its template, a plain dialog
-// procedure and a plain message loop. The start-up and size benchmark measures
-// Monthwright.exe against it. Closing the window ends it with 2, as Monthwright does.
+// procedure and a plain message loop. The start-up, idle and size figures set
+// Monthwright.exe beside it (and beside the fair anchor, which also opens as Monthwright
+// does). Closing the window ends it with 2, as Monthwright does.
 #include <windows.h>
 
 #include "res/resource.h"

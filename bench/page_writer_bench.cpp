@@ -21,28 +21,24 @@ namespace {
 
 constexpr int kWarmUpRounds = 20;
 
-// The pages formed in memory with nothing else done: what the timing of the formatting
-// alone should see (the tests' MemoryPage also keeps every write's size).
-class TextPage final : public PageOutput {
+// Takes a page's bytes and keeps nothing but their count: the formatting timed alone is
+// generateYear's, page buffer included, without an allocation or a copy of its own.
+class CountedPage final : public PageOutput {
 public:
-    bool write(const char* bytes, std::size_t count) override {
-        text.append(bytes, count);
+    bool write(const char*, std::size_t count) override {
+        bytes += count;
         return true;
     }
-    std::string text;
+    std::size_t bytes = 0;
 };
 
-// The writer's work apart from the files: the twelve pages formatted into memory.
+// The writer's work apart from the files: the twelve pages formatted, in one write each.
 std::size_t formatYear(std::int32_t year, int firstWeekday) {
-    std::size_t bytes = 0;
+    CountedPage pages;
     int weekday = firstWeekday;
-    for (int month = 0; month < kMonthsPerYear; ++month) {
-        TextPage page;
-        page.text.reserve(4096);
-        writeMonthPage(page, month, year, weekday);
-        bytes += page.text.size();
-    }
-    return bytes;
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        if (!writeMonthPage(pages, month, year, weekday)) return 0;
+    return pages.bytes;
 }
 
 bool writeRaw(const std::vector<std::string>& pages, const std::string& directory) {
