@@ -29,7 +29,10 @@ int MessageLoop::pumpMessages() {
     bool idleEnabled = true;
     int idleCount = 0;
     for (;;) {
-        while (!PeekMessageA(&currentMessage, nullptr, 0, 0, PM_NOREMOVE) && idleEnabled) {
+        // Only idle work asks whether a message waits; once it is off, the loop just waits.
+        // (Under Wine a peek that finds nothing costs a trip to the server and a yield, at
+        // every blink of the caret.)
+        while (idleEnabled && !PeekMessageA(&currentMessage, nullptr, 0, 0, PM_NOREMOVE)) {
             if (!runIdleHandlers(idleCount++)) idleEnabled = false;
         }
         BOOL got = GetMessageA(&currentMessage, nullptr, 0, 0);
