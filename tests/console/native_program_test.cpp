@@ -18,9 +18,7 @@
 
 namespace {
 
-std::string page(const std::string& folder, int month) {
-    return folder + "/" + std::to_string(month) + ".htm";
-}
+std::string page(const std::string& folder, int month) { return pagePath(folder + "/", month); }
 
 std::vector<std::string> pageNames() {
     std::vector<std::string> names;
@@ -40,7 +38,7 @@ void expectYearIn(const std::string& folder, std::int32_t year, int firstWeekday
 void fillWithOldPages(const std::string& folder) {
     mkdir(folder.c_str(), 0777);
     for (int month = 0; month < kMonthsPerYear; ++month)
-        ASSERT_TRUE(writeFile(page(folder, month), "old page " + std::to_string(month)));
+        ASSERT_TRUE(writeFile(page(folder, month), oldPage(month)));
 }
 
 // Pages before `month` are the run's, those after it as fillWithOldPages left them.
@@ -49,7 +47,7 @@ void expectNewPagesBefore(const std::string& folder, int month, std::int32_t yea
     for (int earlier = 0; earlier < month; ++earlier)
         EXPECT_EQ(readFile(page(folder, earlier)), expected[earlier]) << earlier;
     for (int later = month + 1; later < kMonthsPerYear; ++later)
-        EXPECT_EQ(readFile(page(folder, later)), "old page " + std::to_string(later)) << later;
+        EXPECT_EQ(readFile(page(folder, later)), oldPage(later)) << later;
 }
 
 void expectQuietSuccess(const Finished& run) {

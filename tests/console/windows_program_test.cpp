@@ -10,6 +10,7 @@
 #include "pages/page_format.h"
 #include "pages/print_edition.h"
 #include "tests/console/windows_run.h"
+#include "tests/harness/expected.h"
 #include "tests/harness/page_bytes.h"
 #include "tests/harness/program_driver.h"
 #include "tests/harness/windows_helpers.h"
@@ -19,15 +20,11 @@ namespace {
 // The longest folder text the page writer takes, without its final backslash.
 constexpr std::size_t kLongestFolder = kDirectoryMax - 1;
 
-std::string pageIn(const std::string& directory, int month) {
-    return directory + std::to_string(month) + ".htm";
-}
-
 void expectYearIn(const std::string& directory, std::int32_t year, int firstWeekday) {
     std::vector<std::string> expected = yearPages(year, firstWeekday);
     EXPECT_EQ(filesIn(directory).size(), 12u) << directory;
     for (int month = 0; month < kMonthsPerYear; ++month)
-        EXPECT_EQ(readFile(pageIn(directory, month)), expected[month]) << directory << month;
+        EXPECT_EQ(readFile(pagePath(directory, month)), expected[month]) << directory << month;
 }
 
 // The pages of a year among whatever else the folder holds.
@@ -63,16 +60,15 @@ protected:
 
     void fillWithOldPages(const std::string& folder) {
         for (int month = 0; month < kMonthsPerYear; ++month)
-            ASSERT_TRUE(writeFile(pageIn(folder, month), "old page " + std::to_string(month)));
+            ASSERT_TRUE(writeFile(pagePath(folder, month), oldPage(month)));
     }
 
     void expectNewPagesBefore(const std::string& folder, int month) {
         std::vector<std::string> expected = yearPages(2024, 1);
         for (int earlier = 0; earlier < month; ++earlier)
-            EXPECT_EQ(readFile(pageIn(folder, earlier)), expected[earlier]) << earlier;
+            EXPECT_EQ(readFile(pagePath(folder, earlier)), expected[earlier]) << earlier;
         for (int later = month + 1; later < kMonthsPerYear; ++later)
-            EXPECT_EQ(readFile(pageIn(folder, later)), "old page " + std::to_string(later))
-                << later;
+            EXPECT_EQ(readFile(pagePath(folder, later)), oldPage(later)) << later;
     }
 
     ConsoleRun run(const std::vector<std::wstring>& arguments) {
@@ -154,17 +150,17 @@ TEST_F(ConsoleExe, PageHeldByAnotherProgramIsReportedAsSuch) {
         fillWithOldPages(folder);
         ConsoleRun finished;
         {
-            FileHolder holder(pageIn(folder, 5), sharing);
+            FileHolder holder(pagePath(folder, 5), sharing);
             ASSERT_TRUE(holder.holding());
             finished = run({L"-o", wideOf(folder), L"2024"});
         }
         EXPECT_EQ(finished.exitCode, 1u);
-        EXPECT_EQ(finished.errors, failure("cannot write " + pageIn(folder, 5) + ": " +
+        EXPECT_EQ(finished.errors, failure("cannot write " + pagePath(folder, 5) + ": " +
                                            systemText(ERROR_SHARING_VIOLATION)));
         EXPECT_EQ(finished.errors.find(systemText(ERROR_ACCESS_DENIED)), std::string::npos);
         EXPECT_EQ(finished.errors.find("Permission denied"), std::string::npos);
         expectNewPagesBefore(folder, 5);
-        EXPECT_EQ(readFile(pageIn(folder, 5)), "old page 5");
+        EXPECT_EQ(readFile(pagePath(folder, 5)), oldPage(5));
     }
 }
 
@@ -193,11 +189,11 @@ TEST_F(ConsoleExe, WritesThePrintEditionBesideThePages) {
 TEST_F(ConsoleExe, PageThatCannotBeOpenedStopsTheRun) {
     std::string folder = subdirectory("pages");
     fillWithOldPages(folder);
-    DeleteFileA(pageIn(folder, 5).c_str());
-    ASSERT_TRUE(CreateDirectoryA(pageIn(folder, 5).c_str(), nullptr));
+    DeleteFileA(pagePath(folder, 5).c_str());
+    ASSERT_TRUE(CreateDirectoryA(pagePath(folder, 5).c_str(), nullptr));
     ConsoleRun finished = run({L"-o", wideOf(folder), L"2024"});
     EXPECT_EQ(finished.exitCode, 1u);
-    EXPECT_EQ(finished.errors, failure("cannot write " + pageIn(folder, 5) + ": " +
+    EXPECT_EQ(finished.errors, failure("cannot write " + pagePath(folder, 5) + ": " +
                                        systemText(ERROR_ACCESS_DENIED)));
     expectNewPagesBefore(folder, 5);
 }
@@ -207,16 +203,16 @@ TEST_F(ConsoleExe, PageThatCannotBeOpenedStopsTheRun) {
 TEST_F(ConsoleExe, FullDiskIsReportedInTheSystemsWords) {
     std::string folder = subdirectory("full");
     fillWithOldPages(folder);
-    DeleteFileA(pageIn(folder, 3).c_str());
-    std::string link = unixPathOf(pageIn(folder, 3));
+    DeleteFileA(pagePath(folder, 3).c_str());
+    std::string link = unixPathOf(pagePath(folder, 3));
     ASSERT_FALSE(link.empty()) << "not running under Wine";
     ASSERT_TRUE(runUnixCommand("/bin/ln -s /dev/full " + link,
-                               [&] { return fileExists(pageIn(folder, 3)); }));
+                               [&] { return fileExists(pagePath(folder, 3)); }));
     ConsoleRun finished = run({L"-o", wideOf(folder), L"2024"});
-    runUnixCommand("/bin/rm -f " + link, [&] { return !fileExists(pageIn(folder, 3)); });
+    runUnixCommand("/bin/rm -f " + link, [&] { return !fileExists(pagePath(folder, 3)); });
     EXPECT_EQ(finished.exitCode, 1u);
     EXPECT_EQ(finished.errors,
-              failure("cannot write " + pageIn(folder, 3) + ": " + systemText(ERROR_DISK_FULL)));
+              failure("cannot write " + pagePath(folder, 3) + ": " + systemText(ERROR_DISK_FULL)));
     expectNewPagesBefore(folder, 3);
 }
 
@@ -328,8 +324,7 @@ TEST_F(ConsoleExe, FolderNamesAreConvertedExactlyOrRefused) {
     }
     for (const char* lookAlike : {"Pages\\", "ete\\"}) {
         for (int month = 0; month < kMonthsPerYear; ++month)
-            EXPECT_EQ(readFile(pageIn(directory.file(lookAlike), month)),
-                      "old page " + std::to_string(month));
+            EXPECT_EQ(readFile(pagePath(directory.file(lookAlike), month)), oldPage(month));
     }
     EXPECT_EQ(filesIn(base).size(), 2u) << "only the look-alikes' folders are left";
 }

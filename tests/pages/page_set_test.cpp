@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/calendar.h"
+#include "tests/harness/expected.h"
 #include "tests/harness/native_files.h"
 #include "tests/harness/page_bytes.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 class PageSet : public ::testing::Test {
 protected:
-    std::string page(int month) const { return directory + std::to_string(month) + ".htm"; }
+    std::string page(int month) const { return pagePath(directory, month); }
 
     WriteResult write(std::int32_t year, int firstWeekday) {
         path.assign(directory.size() + 8, '\0');
@@ -29,7 +30,7 @@ protected:
 
     void fillWithOldPages() {
         for (int month = 0; month < kMonthsPerYear; ++month)
-            ASSERT_TRUE(writeFile(page(month), "old page " + std::to_string(month)));
+            ASSERT_TRUE(writeFile(page(month), oldPage(month)));
     }
 
     void expectNewPagesBefore(int month) {
@@ -37,7 +38,7 @@ protected:
         for (int earlier = 0; earlier < month; ++earlier)
             EXPECT_EQ(readFile(page(earlier)), expected[earlier]) << earlier;
         for (int later = month + 1; later < kMonthsPerYear; ++later)
-            EXPECT_EQ(readFile(page(later)), "old page " + std::to_string(later)) << later;
+            EXPECT_EQ(readFile(page(later)), oldPage(later)) << later;
     }
 
     ScratchFolder scratch{"page-set"};
