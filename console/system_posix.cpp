@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-std::vector<ArgumentText> programArguments(int argc, char** argv) {
+std::vector<ArgumentText> programArguments(int argc, ArgumentChar** argv) {
     return std::vector<ArgumentText>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 

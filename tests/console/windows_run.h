@@ -19,6 +19,11 @@ struct ConsoleRun {
 ConsoleRun runConsole(const std::vector<std::wstring>& arguments,
                       const std::string& workingDirectory = "");
 
+// The same with the command line after the exe's quoted path given as it is, for the rules
+// that split it: `argumentsText` starts with the blank that ends the path.
+ConsoleRun runConsoleLine(const std::wstring& argumentsText,
+                          const std::string& workingDirectory = "");
+
 // The same under a Unix locale such as "ja_JP.UTF-8", from which Wine takes the ANSI code
 // page: a Unix shell starts Wine in that locale. Only the low 8 bits of the exit code
 // come back.
