@@ -14,9 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,24 +22,39 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "tests/harness/windows_helpers.h"
 #else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
+#include "tests/harness/native_files.h"
+
 extern char** environ;
 #endif
 
-namespace fs = std::filesystem;
-
 namespace {
 
+// The tests' files, in the platform's own calls.
 #ifdef _WIN32
 constexpr char kSeparator = '\\';
+std::vector<std::string> namesIn(const std::string& folder) { return filesIn(folder + '\\'); }
 #else
 constexpr char kSeparator = '/';
+void removeTree(const std::string& folder) {
+    std::error_code failure;
+    std::filesystem::remove_all(folder, failure);
+}
+bool fileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 #endif
+
+std::string in(const std::string& folder, const std::string& name) {
+    return folder + kSeparator + name;
+}
 
 struct Run {
     bool exited = false; // with status 0
@@ -103,14 +116,9 @@ Run runProgram(const std::vector<std::string>& command, const std::string& outpu
 }
 #endif
 
-std::string readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 struct File {
     std::string path; // as the program names it
-    fs::path reference;
+    std::string reference;
     std::size_t size;
 };
 
@@ -122,15 +130,15 @@ struct Layout {
     std::size_t fileCount = 0, bytes = 0;
 };
 
-bool readLayout(const fs::path& reference, const std::string& out, Layout& layout) {
+bool readLayout(const std::string& reference, const std::string& out, Layout& layout) {
     std::vector<long long> years;
-    for (const fs::directory_entry& entry : fs::directory_iterator(reference))
-        years.push_back(std::atoll(entry.path().filename().string().c_str()));
+    for (const std::string& name : namesIn(reference))
+        years.push_back(std::atoll(name.c_str()));
     std::sort(years.begin(), years.end());
     layout.folders.push_back(out);
     for (long long year : years) {
-        std::string folder = out + kSeparator + std::to_string(year);
-        fs::path from = reference / std::to_string(year);
+        std::string folder = in(out, std::to_string(year));
+        std::string from = in(reference, std::to_string(year));
         layout.folders.push_back(folder);
         std::vector<File> files;
         std::vector<std::string> names;
@@ -138,14 +146,12 @@ bool readLayout(const fs::path& reference, const std::string& out, Layout& layou
             names.push_back(std::to_string(month) + ".htm");
         names.push_back("print.htm");
         for (const std::string& name : names) {
-            if (!fs::exists(from / name)) continue;
-            files.push_back({folder + kSeparator + name, from / name, fs::file_size(from / name)});
+            if (!fileExists(in(from, name))) continue;
+            files.push_back({in(folder, name), in(from, name), readFile(in(from, name)).size()});
             layout.bytes += files.back().size;
         }
         layout.fileCount += files.size();
-        if (std::distance(fs::directory_iterator(from), fs::directory_iterator()) !=
-            static_cast<long>(files.size()))
-            return false;
+        if (namesIn(from).size() != files.size()) return false;
         layout.files.push_back(files);
     }
     return !years.empty();
@@ -161,7 +167,7 @@ void putText(std::ofstream& records, const std::string& text) {
 }
 
 // The floor's records (bench/pages_floor.h), a file at a time.
-bool writeRecords(const Layout& layout, const fs::path& path) {
+bool writeRecords(const Layout& layout, const std::string& path) {
     std::ofstream records(path, std::ios::binary);
     for (std::size_t folder = 0; folder < layout.folders.size(); ++folder) {
         records.put('D');
@@ -181,11 +187,10 @@ bool writeRecords(const Layout& layout, const fs::path& path) {
 }
 
 // The run left the first run's files and nothing else.
-bool sameFiles(const Layout& layout, const fs::path& out) {
-    std::size_t found = 0;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out))
-        if (!entry.is_directory()) ++found;
-    if (found != layout.fileCount) return false;
+bool sameFiles(const Layout& layout, const std::string& out) {
+    if (namesIn(out).size() != layout.files.size()) return false;
+    for (std::size_t year = 0; year < layout.files.size(); ++year)
+        if (namesIn(layout.folders[year + 1]).size() != layout.files[year].size()) return false;
     for (const std::vector<File>& files : layout.files)
         for (const File& file : files)
             if (readFile(file.path) != readFile(file.reference)) return false;
@@ -224,18 +229,18 @@ int pages(int argc, char** argv) {
         return 2;
     }
     std::string program = argv[0], floor = argv[1];
-    fs::path scratch = argv[2];
+    std::string scratch = argv[2];
     int rounds = std::max(1, std::atoi(argv[3]));
     std::vector<std::string> arguments(argv + 4, argv + argc);
-    std::string out = (scratch / "out").string();
-    fs::path reference = scratch / "reference", records = scratch / "records",
-             floorOutput = scratch / "floor-output", programOutput = scratch / "program-output";
+    std::string out = in(scratch, "out"), reference = in(scratch, "reference"),
+                records = in(scratch, "records"), floorOutput = in(scratch, "floor-output"),
+                programOutput = in(scratch, "program-output");
 
-    std::vector<std::string> first = {program, "-o", reference.string()};
+    std::vector<std::string> first = {program, "-o", reference};
     first.insert(first.end(), arguments.begin(), arguments.end());
-    fs::remove_all(reference);
+    removeTree(reference);
     Layout layout;
-    if (!runProgram(first, programOutput.string()).exited || !readLayout(reference, out, layout) ||
+    if (!runProgram(first, programOutput).exited || !readLayout(reference, out, layout) ||
         !writeRecords(layout, records)) {
         std::fprintf(stderr, "companion_bench: the first run of %s failed; no anchor to measure\n",
                      program.c_str());
@@ -246,14 +251,14 @@ int pages(int argc, char** argv) {
     command.insert(command.end(), arguments.begin(), arguments.end());
     std::vector<Way> ways = {
         {"the program", command, false, {}},
-        {"floor, whole pages", {floor, records.string(), "whole"}, true, {}},
-        {"floor, plain writes", {floor, records.string(), "plain"}, true, {}},
+        {"floor, whole pages", {floor, records, "whole"}, true, {}},
+        {"floor, plain writes", {floor, records, "plain"}, true, {}},
     };
     for (int round = -1; round < rounds; ++round) {
         for (std::size_t turn = 0; turn < ways.size(); ++turn) {
             Way& way = ways[round % 2 == 0 ? turn : ways.size() - 1 - turn];
-            fs::remove_all(out);
-            Run run = runProgram(way.command, (way.floor ? floorOutput : programOutput).string());
+            removeTree(out);
+            Run run = runProgram(way.command, way.floor ? floorOutput : programOutput);
             double prepared = way.floor ? std::atof(readFile(floorOutput).c_str()) : 0;
             // The warm-up round's files are checked, and the last round's.
             bool check = round == -1 || round == rounds - 1;
@@ -266,14 +271,14 @@ int pages(int argc, char** argv) {
             way.milliseconds.push_back((run.microseconds - prepared) / 1000);
         }
     }
-    fs::remove_all(out);
+    removeTree(out);
 
     std::string shown;
     for (const std::string& argument : arguments)
         shown += " " + argument;
     std::printf("%s -o DIR%s: %zu folders, %zu files, %zu bytes, into %s\n", program.c_str(),
                 shown.c_str(), layout.folders.size(), layout.fileCount, layout.bytes,
-                scratch.string().c_str());
+                scratch.c_str());
     std::printf("%d rounds after a warm-up round, the three taking turns; the files identical\n",
                 rounds);
     std::printf("  milliseconds per run %16s %9s %9s %9s %9s\n", "median", "p10", "p90", "min",
@@ -291,20 +296,25 @@ int startup(int argc, char** argv) {
                      "usage: companion_bench startup <scratch> <runs> <program> <anchor>...\n");
         return 2;
     }
-    fs::path scratch = argv[0];
+    std::string scratch = argv[0];
     int runs = std::max(1, std::atoi(argv[1]));
     std::vector<Way> ways;
     for (int index = 2; index < argc; ++index) {
-        ways.push_back({fs::path(argv[index]).filename().string(), {argv[index], "--version"},
-                        false, {}});
+        std::string path = argv[index];
+        std::string name = path.substr(path.find_last_of("/\\") + 1);
+        ways.push_back({name, {path, "--version"}, false, {}});
     }
-    fs::path said = scratch / "version", first = scratch / "first-version";
+    std::string said = in(scratch, "version");
+    if (!runProgram(ways[0].command, said).exited) {
+        std::fprintf(stderr, "companion_bench: %s --version failed\n", ways[0].name.c_str());
+        return 1;
+    }
+    std::string first = readFile(said);
     for (int run = -3; run < runs; ++run) {
         for (std::size_t turn = 0; turn < ways.size(); ++turn) {
             Way& way = ways[run % 2 == 0 ? turn : ways.size() - 1 - turn];
-            Run measured = runProgram(way.command, said.string());
-            if (&way == &ways[0] && run == -3) fs::copy_file(said, first);
-            if (!measured.exited || (run < 0 && readFile(said) != readFile(first))) {
+            Run measured = runProgram(way.command, said);
+            if (!measured.exited || (run < 0 && readFile(said) != first)) {
                 std::fprintf(stderr, "companion_bench: %s --version %s\n", way.name.c_str(),
                              measured.exited ? "said something else" : "failed");
                 return 1;
