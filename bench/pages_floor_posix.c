@@ -1,17 +1,24 @@
 /* pages_floor <records> whole|plain: the least that writing the companion's files costs
    natively, for tools/bench.sh. It writes the files of <records> (pages_floor.h), as the
    program would write them, with nothing but the system calls they need: a mkdir for each
-   folder, and for each file
-     whole  the file's bytes into a temporary file beside it, created exclusively, in one
-            write, closed, then renamed onto the file (a page is replaced, never emptied);
-     plain  open (created or emptied), one write, close.
+   folder, and then
+     whole  what the rules of whole pages cost (pages/page_file.h): each folder read once
+            for the temporary files that ended runs left; for each file, the check that
+            it may be replaced (opening it for writing, which finds no file here), its
+            temporary file beside it (".monthwright-<process id>.tmp") created
+            exclusively, never through a link, and locked, so that no other run removes
+            it, its bytes in one write, the rename onto the file, the close;
+     plain  for each file, open (created or emptied), one write, close.
    Everything else (reading the records, forming the temporary names) comes first, and
    the time it took is printed, in microseconds, for the benchmark to take off. */
 #define _POSIX_C_SOURCE 200809L
+#include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -51,15 +58,38 @@ static int writeAll(int file, const char* bytes, size_t size) {
     return 1;
 }
 
-/* The temporary file of `path`: ".<name>.tmp" in the same folder. */
-static char* temporaryOf(const char* path) {
+/* The temporary file of `path`, in the same folder. */
+static char* temporaryOf(const char* path, long process) {
     const char* slash = strrchr(path, '/');
     size_t folder = slash ? (size_t)(slash - path) + 1 : 0;
-    char* name = malloc(strlen(path) + sizeof "..tmp");
+    char* name = malloc(folder + sizeof ".monthwright-4294967295.tmp");
     if (!name) return NULL;
     memcpy(name, path, folder);
-    sprintf(name + folder, ".%s.tmp", path + folder);
+    sprintf(name + folder, ".monthwright-%ld.tmp", process);
     return name;
+}
+
+/* Reading a folder for leftovers, which there are none of here. */
+static int readFolder(const char* path) {
+    DIR* folder = opendir(path);
+    if (!folder) return 0;
+    while (readdir(folder))
+        ;
+    closedir(folder);
+    return 1;
+}
+
+static int replace(const char* temporary, const struct FloorRecord* record) {
+    int file, old = open(record->path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (old >= 0 || errno != ENOENT) return 0;
+    file = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+    if (file < 0) return 0;
+    if (flock(file, LOCK_EX | LOCK_NB) != 0 || !writeAll(file, record->bytes, record->size) ||
+        rename(temporary, record->path) != 0) {
+        close(file);
+        return 0;
+    }
+    return close(file) == 0;
 }
 
 int main(int argc, char** argv) {
@@ -68,6 +98,7 @@ int main(int argc, char** argv) {
     struct FloorRecord* records = malloc(capacity * sizeof *records);
     char** temporaries;
     char* bytes;
+    long process;
     int whole;
     if (argc != 3 || (strcmp(argv[2], "whole") != 0 && strcmp(argv[2], "plain") != 0)) {
         fprintf(stderr, "usage: pages_floor <records> whole|plain\n");
@@ -88,23 +119,28 @@ int main(int argc, char** argv) {
         ++count;
     }
     temporaries = calloc(count, sizeof *temporaries);
+    process = (long)getpid();
     for (index = 0; whole && temporaries && index < count; ++index)
-        if (records[index].kind == 'F' && !(temporaries[index] = temporaryOf(records[index].path)))
+        if (records[index].kind == 'F' &&
+            !(temporaries[index] = temporaryOf(records[index].path, process)))
             return 1;
     prepared = nowMicroseconds();
 
     for (index = 0; index < count; ++index) {
         const struct FloorRecord* record = &records[index];
-        const char* target = whole ? temporaries[index] : record->path;
         int file;
         if (record->kind == 'D') {
             if (mkdir(record->path, 0777) != 0) break;
+            /* The first folder holds only the others. */
+            if (whole && index > 0 && !readFolder(record->path)) break;
             continue;
         }
-        file = whole ? open(target, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)
-                     : open(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (whole) {
+            if (!replace(temporaries[index], record)) break;
+            continue;
+        }
+        file = open(record->path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (file < 0 || !writeAll(file, record->bytes, record->size) || close(file) != 0) break;
-        if (whole && rename(target, record->path) != 0) break;
     }
     if (index < count) {
         perror(records[index].path);
