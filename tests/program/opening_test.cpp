@@ -45,6 +45,15 @@ TEST_F(Opening, ShowsTheYearItsFirstWeekdayAndTheTemporaryFilesDirectory) {
     EXPECT_EQ(directory, temporaryFilesDirectory());
 }
 
+TEST_F(Opening, TheWindowOpensCentredInTheWorkArea) {
+    ASSERT_TRUE(start());
+    RECT window;
+    ASSERT_TRUE(GetWindowRect(program().window(), &window));
+    Point expected = centredOn(workArea(), window);
+    EXPECT_EQ(window.left, expected.x);
+    EXPECT_EQ(window.top, expected.y);
+}
+
 TEST_F(Opening, OutputDirectoryIsTheTemporaryFilesDirectoryOfItsOwnProcess) {
     std::string own = scratch.file("own");
     ASSERT_TRUE(CreateDirectoryA(own.c_str(), nullptr));
