@@ -27,8 +27,8 @@ std::string expectedPage(int month, std::int32_t year, int& weekday) {
                        "</head>\r\n<body>\r\n<h2>" +
                        title + "</h2>\r\n<tt>\r\n";
     for (int day = 1; day <= daysOfMonth(year, month); ++day) {
-        page += std::to_string(day) + " " + kWeekdayTexts[weekday] + "  " +
-                std::string(45, '_') + "<br>\r\n";
+        page += std::to_string(day) + " " + kWeekdayTexts[weekday] + "  " + std::string(45, '_') +
+                "<br>\r\n";
         weekday = (weekday + 1) % 7;
     }
     return page + "</tt>\r\n</body>\r\n</html>\r\n";

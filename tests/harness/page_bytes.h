@@ -30,6 +30,6 @@ std::vector<std::string> yearPages(std::int32_t year, int firstWeekday);
 // February 2024, from a Thursday: 41 lines, 1,959 bytes.
 extern const char kFebruary2024[];
 
-// The page size formula, with the test's month names: 233 + 2 x month name + 2 x year digits (with the sign) + the sum
-// over the days of 57 + the day's digits.
+// The page size formula, with the test's month names: 233 + 2 x month name + 2 x year
+// digits (with the sign) + the sum over the days of 57 + the day's digits.
 std::size_t formulaPageSize(int month, std::int32_t year, int days);

@@ -119,7 +119,8 @@ TEST(PrintEdition, DaysHaveTheirWeekdays) {
         {2025, 11, 25, "Thu"}, {1900, 2, 1, "Thu"},  {2000, 1, 29, "Tue"}, {2000, 11, 31, "Sun"},
     };
     for (const Case& c : cases) {
-        std::vector<Sheet> sheets = sheetsOf(printEdition(c.year, gregorianWeekdayOfNewYear(c.year)));
+        std::vector<Sheet> sheets =
+            sheetsOf(printEdition(c.year, gregorianWeekdayOfNewYear(c.year)));
         ASSERT_EQ(sheets.size(), 12u);
         ASSERT_LE(c.day, static_cast<int>(sheets[c.month].weekdays.size()));
         EXPECT_EQ(sheets[c.month].weekdays[c.day - 1], c.weekday)
