@@ -12,7 +12,7 @@
 #include "tests/console/windows_run.h"
 #include "tests/harness/expected.h"
 #include "tests/harness/page_bytes.h"
-#include "tests/harness/program_driver.h"
+#include "tests/harness/program.h"
 #include "tests/harness/windows_helpers.h"
 
 namespace {
@@ -77,7 +77,7 @@ protected:
         return finished;
     }
 
-    ScratchDirectory directory{"console"};
+    ScratchFolder directory{"console"};
 };
 
 TEST_F(ConsoleExe, WritesEachYearQuietlyIntoItsFolder) {

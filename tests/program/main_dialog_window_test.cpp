@@ -75,7 +75,7 @@ TEST_F(MainDialogWindow, SystemMenuEndsWithASeparatorAndTheAboutItem) {
 // Without memory to read a field's text, Generate says so instead of blaming the text,
 // and writes nothing. The test heap fails the one allocation for that field's text.
 TEST_F(MainDialogWindow, GenerateWithoutMemoryForAFieldSaysSo) {
-    ScratchDirectory scratch("no-memory");
+    ScratchFolder scratch("no-memory");
     SetDlgItemTextA(window, IDC_YEAR, "2024");
     SetDlgItemTextA(window, IDC_OUTPUT_DIR, scratch.path().c_str());
     struct Case {
@@ -87,9 +87,8 @@ TEST_F(MainDialogWindow, GenerateWithoutMemoryForAFieldSaysSo) {
         SCOPED_TRACE(c.field);
         std::size_t bytes = (c.length + 1) * sizeof(wchar_t);
         TestHeap heap;
-        heap.failWhen([bytes](int, const void* block, std::size_t size) {
-            return !block && size == bytes;
-        });
+        heap.failWhen(
+            [bytes](int, const void* block, std::size_t size) { return !block && size == bytes; });
         std::size_t before = boxes.shown().size();
         SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_GENERATE, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(window, IDC_GENERATE)));

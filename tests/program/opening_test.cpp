@@ -25,7 +25,7 @@ std::string temporaryFilesDirectory() {
 
 class Opening : public ProgramTest {
 protected:
-    ScratchDirectory scratch{"opening"};
+    ScratchFolder scratch{"opening"};
 };
 
 // Read as soon as the window is seen visible: they are there from the first moment on.
