@@ -1,8 +1,8 @@
 // What the tests expect, written out on its own: the weekday names the Start day lists,
-// the month names the pages are titled with, the Gregorian calendar, where a
-// centred window goes, the page paths and the old pages a test leaves for the writer to
-// replace. None of it calls the program's own code, so that a fault there cannot hide in
-// the expectation too.
+// the month names the pages are titled with, the Gregorian calendar, where a centred
+// window goes, the page paths and the old pages a test leaves for the writer to replace.
+// None of it calls the program's own code, so that a fault there cannot hide in the
+// expectation too.
 #pragma once
 
 #include <cstdint>
