@@ -32,7 +32,8 @@ wine_env_up() {
     if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then export LANG=C.UTF-8; fi
     # No Mono or Gecko installers, no menu entries written to $HOME.
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    WINE_ENV_XVFB_PID= WINE_ENV_XEPHYR_PID=
+    WINE_ENV_XVFB_PID=''
+    WINE_ENV_XEPHYR_PID=''
     if [ "$mode" = virtual ]; then
         _wine_env_start_xvfb 1024x768 || return 1
     elif [ "$mode" = monitors ]; then
@@ -64,7 +65,8 @@ wine_env_down() {
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
-    WINE_ENV_XVFB_PID= WINE_ENV_XEPHYR_PID=
+    WINE_ENV_XVFB_PID=''
+    WINE_ENV_XEPHYR_PID=''
     return 0
 }
 
