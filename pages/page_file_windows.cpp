@@ -70,6 +70,13 @@ DWORD writerOf(const wchar_t* name) {
     return id;
 }
 
+// Another run's check of the same page holds it for a moment (see open()): what fails
+// because of that is tried again a few times before the failure is taken as it is.
+constexpr int kAttempts = 8;
+constexpr DWORD kPauseMs = 5;
+
+bool isBusy(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED; }
+
 } // namespace
 
 // A live writer's file is safe twice over: while it is written it is held without
@@ -102,7 +109,7 @@ void removeLeftovers(const char* directory) {
 }
 
 bool PageReplacement::fail() {
-    failure = GetLastError();
+    failure = lastFileError();
     abandon();
     return false;
 }
@@ -130,16 +137,20 @@ bool PageReplacement::open(const char* path) {
     for (int at = 0; at <= nameLength; ++at)
         temporary[folderLength + at] = static_cast<wchar_t>(name[at]);
 
-    HANDLE old = CreateFileW(page, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                             nullptr);
-    if (old == INVALID_HANDLE_VALUE) {
+    for (int attempt = 1;; ++attempt) {
+        HANDLE old = CreateFileW(page, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (old != INVALID_HANDLE_VALUE) {
+            CloseHandle(old);
+            break;
+        }
         DWORD error = GetLastError();
-        if (error != ERROR_FILE_NOT_FOUND) {
+        if (error == ERROR_FILE_NOT_FOUND) break;
+        if (error != ERROR_SHARING_VIOLATION || attempt == kAttempts) {
             failure = error;
             return false;
         }
-    } else {
-        CloseHandle(old);
+        Sleep(kPauseMs);
     }
 
     // Held without FILE_SHARE_DELETE while it is written: no other run can remove it.
@@ -178,12 +189,22 @@ bool PageReplacement::commit() {
     if (std::fflush(stream) != 0) return fail();
     bool closed = std::fclose(stream) == 0;
     stream = nullptr;
-    if (!closed || !MoveFileExW(temporary, page, MOVEFILE_REPLACE_EXISTING)) {
+    for (int attempt = 1; closed; ++attempt) {
+        if (MoveFileExW(temporary, page, MOVEFILE_REPLACE_EXISTING)) return true;
         failure = GetLastError();
-        DeleteFileW(temporary);
-        return false;
+        if (!isBusy(failure) || attempt == kAttempts) break;
+        Sleep(kPauseMs);
     }
-    return true;
+    if (!closed) failure = GetLastError();
+    DeleteFileW(temporary);
+    // Under Wine 8 a page that another program opened meanwhile is "Access is denied".
+    if (failure == ERROR_ACCESS_DENIED) {
+        HANDLE old = CreateFileW(page, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (old != INVALID_HANDLE_VALUE) CloseHandle(old);
+        else if (GetLastError() == ERROR_SHARING_VIOLATION) failure = ERROR_SHARING_VIOLATION;
+    }
+    return false;
 }
 
 void PageReplacement::abandon() {
@@ -195,4 +216,9 @@ void PageReplacement::abandon() {
 
 // The C runtime's errno folds many system errors into one (a page held by another program
 // and a read-only page are both EACCES); the system's own code tells them apart.
-unsigned long lastFileError() { return GetLastError(); }
+// A write that the system cut short without an error, which on a file means that the disk
+// is full (and is what Wine does at a file size limit), leaves no code.
+unsigned long lastFileError() {
+    DWORD error = GetLastError();
+    return error != ERROR_SUCCESS ? error : ERROR_DISK_FULL;
+}

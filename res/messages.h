@@ -64,7 +64,7 @@ inline constexpr char kConsoleHelp[] =
     "Exit status:\n"
     "  0  every page written\n"
     "  1  a page or a folder could not be written; the pages before it are complete,\n"
-    "     and a page that could not be finished is removed\n"
+    "     it and those after it are as they were (each page is replaced whole)\n"
 #ifdef _WIN32
     "  2  a usage error, or a folder name this program cannot use; nothing written\n";
 #else
