@@ -370,16 +370,18 @@ int expectWholeIn(const std::string& folder, const std::map<std::string, std::st
 // from its start to its end, each run over what the runs before it wrote: every page is
 // whole, at most one temporary file is left by each kill, and a later run removes them.
 TEST_F(ConsoleExe, KilledRunLeavesEveryPageWhole) {
-    const std::wstring range = L"1..60";
+    const std::wstring range = L"1..150";
     std::string reference = subdirectory("reference");
     ConsoleRun clean = run({L"-o", wideOf(reference), range, L"--print-edition"});
     ASSERT_EQ(clean.exitCode, 0u) << clean.errors;
     std::map<std::string, std::string> whole = wholeFilesOf(reference);
-    ASSERT_EQ(whole.size(), 60u * 13u);
+    ASSERT_EQ(whole.size(), 150u * 13u);
 
     std::string folder = subdirectory("killed");
     int leftovers = 0;
-    for (DWORD delay : {0, 40, 90, 150, 220, 300, 400, 550, 750, 1000}) {
+    // Wine takes about a quarter of a second to start the exe, which then writes for about
+    // a second.
+    for (DWORD delay : {0, 250, 330, 410, 490, 570, 650, 730, 810, 890, 970, 1050, 1200, 1400}) {
         SCOPED_TRACE("killed after " + std::to_string(delay) + " ms");
         HANDLE process = startConsole({L"-o", wideOf(folder), range, L"--print-edition"},
                                       directory.path());
