@@ -1,5 +1,6 @@
 // monthwright-pages as a shell runs it, natively: the real program of this build in a
 // scratch folder, its pages, messages and exit status, under the sanitizers.
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -292,6 +293,20 @@ TEST_F(NativeProgram, ReadOnlyPageIsStillRefused) {
     expectNewPagesBefore(folder, 4, 2024);
     EXPECT_EQ(readFile(page(folder, 4)), oldPage(4));
     EXPECT_FALSE(hasTemporaryFile(folder));
+
+    // A folder that the user cannot create files in: its pages could be written in place,
+    // but not replaced, so the first is refused and every page stays as it was.
+    std::string closed = scratch / "closed";
+    fillWithOldPages(closed);
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        ASSERT_EQ(chmod(page(closed, month).c_str(), 0666), 0);
+    ASSERT_EQ(chmod(closed.c_str(), 0555), 0);
+    finished = runPages({"-o", closed, "2024"}, scratch.path(), nobody);
+    EXPECT_EQ(finished.status, 1) << finished.errors;
+    EXPECT_EQ(finished.errors, failure("cannot write " + page(closed, 0) + ": Permission denied"));
+    expectNewPagesBefore(closed, 0, 2024);
+    EXPECT_EQ(readFile(page(closed, 0)), oldPage(0));
+    chmod(closed.c_str(), 0755);
 }
 
 TEST_F(NativeProgram, LaterYearsAreNotAttemptedAfterAFailure) {
@@ -423,6 +438,49 @@ TEST_F(NativeProgram, ProgressLineEndsBeforeTheError) {
                             failure("cannot create folder years/120: years/120 is a file, not a folder");
     ASSERT_GE(finished.errors.size(), end.size());
     EXPECT_EQ(finished.errors.substr(finished.errors.size() - end.size()), end);
+}
+
+// Ctrl+C (SIGINT), the terminal closing (SIGHUP) and SIGTERM during a long run: it stops
+// after the year it is writing, ends the progress line with the years written, and ends by
+// that signal, so that the shell sees 128 + its number.
+TEST_F(NativeProgram, InterruptedRunEndsItsProgressLineAndTheSignalEndsIt) {
+    for (int signal : {SIGINT, SIGHUP, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        RunSetting setting;
+        setting.errorsOnTerminal = true;
+        setting.signal = signal;
+        setting.signalAfterMs = 400;
+        std::string folder = "many" + std::to_string(signal);
+        Finished finished = runPages({"-o", folder, "1..5000"}, scratch.path(), setting);
+        EXPECT_EQ(finished.signal, signal);
+        EXPECT_EQ(finished.status, -1);
+        std::size_t years = namesIn(scratch / folder).size();
+        EXPECT_GT(years, 0u);
+        EXPECT_LT(years, 5000u) << "the signal came after the end";
+        const std::string last =
+            "\rmonthwright-pages: " + std::to_string(years * 100 / 5000) + "%, " +
+            std::to_string(years) + " of 5000 years written\n";
+        ASSERT_GE(finished.errors.size(), last.size()) << finished.errors;
+        EXPECT_EQ(finished.errors.substr(finished.errors.size() - last.size()), last);
+        EXPECT_EQ(std::count(finished.errors.begin(), finished.errors.end(), '\n'), 1);
+        for (std::size_t year = 1; year <= years; ++year)
+            EXPECT_EQ(namesIn(scratch / (folder + "/" + std::to_string(year))), pageNames())
+                << year;
+    }
+}
+
+// Standard error closed at its reading end: the message cannot be read, but the program
+// still ends with its status rather than by SIGPIPE.
+TEST_F(NativeProgram, ClosedPipeOnStandardErrorDoesNotEndIt) {
+    ASSERT_TRUE(writeFile(scratch / "held", "not a folder"));
+    RunSetting setting;
+    setting.errorsToClosedPipe = true;
+    Finished failed = runPages({"-o", "held/sub", "2024"}, scratch.path(), setting);
+    EXPECT_EQ(failed.signal, 0);
+    EXPECT_EQ(failed.status, 1);
+    Finished usage = runPages({"2024x"}, scratch.path(), setting);
+    EXPECT_EQ(usage.signal, 0);
+    EXPECT_EQ(usage.status, 2);
 }
 
 // The help and the version are all such a run is for: not written is a failure, said on

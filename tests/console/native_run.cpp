@@ -9,6 +9,7 @@
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -84,6 +85,10 @@ Finished runPages(const std::vector<std::string>& arguments, const std::string& 
     } else if (pipe(errors) != 0) {
         return finished;
     }
+    if (setting.errorsToClosedPipe) {
+        close(errors[0]);
+        errors[0] = -1;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
@@ -91,7 +96,7 @@ Finished runPages(const std::vector<std::string>& arguments, const std::string& 
     posix_spawn_file_actions_adddup2(&actions, output[1], 1);
     posix_spawn_file_actions_adddup2(&actions, errors[1], 2);
     posix_spawn_file_actions_addclose(&actions, output[0]);
-    posix_spawn_file_actions_addclose(&actions, errors[0]);
+    if (errors[0] >= 0) posix_spawn_file_actions_addclose(&actions, errors[0]);
     std::vector<std::string> words = commandLine(arguments, setting.wrapper);
     std::vector<char*> argv = argvOf(words);
     pid_t child;
@@ -102,8 +107,30 @@ Finished runPages(const std::vector<std::string>& arguments, const std::string& 
     if (spawned == 0) {
         pollfd ends[] = {{output[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
         std::string* into[] = {&finished.output, &finished.errors};
-        int open = 2;
-        while (open > 0 && poll(ends, 2, 60000) > 0) {
+        int open = errors[0] >= 0 ? 2 : 1;
+        timespec started;
+        clock_gettime(CLOCK_MONOTONIC, &started);
+        bool signalled = setting.signal == 0;
+        auto elapsedMs = [&] {
+            timespec now;
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            return (now.tv_sec - started.tv_sec) * 1000 + (now.tv_nsec - started.tv_nsec) / 1000000;
+        };
+        for (;;) {
+            int timeout = 60000;
+            if (!signalled) {
+                long left = setting.signalAfterMs - elapsedMs();
+                if (left <= 0) {
+                    kill(child, setting.signal);
+                    signalled = true;
+                } else {
+                    timeout = static_cast<int>(left);
+                }
+            }
+            if (open == 0) break;
+            int ready = poll(ends, 2, timeout);
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready < 0 || (ready == 0 && signalled)) break;
             for (int which = 0; which < 2; ++which) {
                 if (ends[which].fd < 0 || ends[which].revents == 0) continue;
                 char buffer[4096];

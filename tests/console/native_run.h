@@ -23,6 +23,11 @@ struct RunSetting {
     // A command that runs the program: its words, then the program and its arguments,
     // e.g. {"setpriv", "--reuid=65534", "--"} or {"/bin/sh", "-c", "... exec \"$0\" \"$@\""}.
     std::vector<std::string> wrapper;
+    // Standard error a pipe whose reading end is closed: writing to it raises SIGPIPE.
+    bool errorsToClosedPipe = false;
+    // Sent to the program this long after its start, unless it has ended.
+    int signal = 0;
+    int signalAfterMs = 0;
 };
 
 // Runs the program in `folder` with `arguments`. With `errorsOnTerminal`, standard error
