@@ -2,10 +2,10 @@
 // of the same twelve pages, one fopen, fwrite and fclose per page of bytes prepared
 // beforehand. generateYear does more than that least: each page is replaced whole (a check
 // of the old page, a temporary file, a move into place), so the figure shows what that
-// safety costs on top of the formatting. Both write into subdirectories of <directory> (best on a RAM-backed
-// file system, so the disk does not dominate), interleaved, alternating which goes first.
-// A third figure, the pages formatted into memory alone, shows how much of the difference
-// is the formatting rather than the files.
+// safety costs on top of the formatting. Both write into subdirectories of <directory>
+// (best on a RAM-backed file system, so the disk does not dominate), interleaved,
+// alternating which goes first. A third figure, the pages formatted into memory alone,
+// shows how much of the difference is the formatting rather than the files.
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -105,7 +105,8 @@ private:
         }
         if (!option) return fail(UsageError::kUnknownOption, argument);
         if (option->id == OptionId::kFirstDay)
-            firstDayAsTyped = text.substr(0, text[1] == '-' ? text.find(static_cast<Char>('=')) : 2);
+            firstDayAsTyped =
+                text.substr(0, text[1] == '-' ? text.find(static_cast<Char>('=')) : 2);
         if (!option->takesValue && hasValue) return fail(UsageError::kUnwantedValue, argument);
         if (option->takesValue && !hasValue) {
             if (next == arguments.size()) return fail(UsageError::kMissingValue, argument);

@@ -98,8 +98,7 @@ bool writeOutput(const std::string& text, unsigned long& error) {
         return false;
     }
     errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-        std::fflush(stdout) == 0)
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
         return true;
     error = static_cast<unsigned long>(errno ? errno : EIO);
     return false;

@@ -49,7 +49,8 @@ bool makeFolder(const std::wstring& folder, FolderFailure& failure) {
     if (CreateDirectoryW(folder.c_str(), nullptr)) return true;
     DWORD error = GetLastError();
     if (isFolder(folder)) return true;
-    if (error == ERROR_ALREADY_EXISTS && GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    if (error == ERROR_ALREADY_EXISTS &&
+        GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES) {
         failure.kind = FolderFailure::kFileInTheWay;
         failure.inTheWay = folder;
         return false;
@@ -131,8 +132,9 @@ std::string shownPath(const std::string& writerPath) {
 ArgumentText folderOf(const ArgumentText& given) {
     ArgumentText folder = given;
     folder.resize(trimTrailingSpace(&folder[0], folder.size()));
-    bool bareDrive = folder.size() == 2 && folder[1] == L':' &&
-                     ((folder[0] >= L'A' && folder[0] <= L'Z') || (folder[0] >= L'a' && folder[0] <= L'z'));
+    bool bareDrive =
+        folder.size() == 2 && folder[1] == L':' &&
+        ((folder[0] >= L'A' && folder[0] <= L'Z') || (folder[0] >= L'a' && folder[0] <= L'z'));
     if (!bareDrive) return folder;
     wchar_t current[MAX_PATH * 4];
     DWORD length = GetFullPathNameW(folder.c_str(), MAX_PATH * 4, current, nullptr);

@@ -22,8 +22,8 @@ using ReplacementChar = char;
 inline constexpr char kTemporaryPrefix[] = ".monthwright-";
 inline constexpr char kTemporarySuffix[] = ".tmp";
 // Its longest name: the prefix, a process id of up to ten digits, the suffix.
-inline constexpr std::size_t kTemporaryNameMax = sizeof kTemporaryPrefix - 1 + 10 +
-                                                 sizeof kTemporarySuffix - 1;
+inline constexpr std::size_t kTemporaryNameMax =
+    sizeof kTemporaryPrefix - 1 + 10 + sizeof kTemporarySuffix - 1;
 
 // A new file being written to replace the page at a path.
 //   1. open(path): checks that the page may be replaced (a page that another program holds

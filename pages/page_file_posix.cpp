@@ -67,9 +67,9 @@ bool PageReplacement::open(const char* path) {
     std::size_t length = std::strlen(path);
     const char* slash = std::strrchr(path, '/');
     std::size_t folderLength = slash ? static_cast<std::size_t>(slash - path) + 1 : 0;
-    int temporaryLength = std::snprintf(temporary, sizeof temporary, "%.*s%s%ld%s",
-                                        static_cast<int>(folderLength), path, kTemporaryPrefix,
-                                        static_cast<long>(getpid()), kTemporarySuffix);
+    int temporaryLength =
+        std::snprintf(temporary, sizeof temporary, "%.*s%s%ld%s", static_cast<int>(folderLength),
+                      path, kTemporaryPrefix, static_cast<long>(getpid()), kTemporarySuffix);
     if (length >= sizeof page || temporaryLength < 0 ||
         static_cast<std::size_t>(temporaryLength) >= sizeof temporary) {
         failure = ENAMETOOLONG;
@@ -92,8 +92,8 @@ bool PageReplacement::open(const char* path) {
     // Another run's clean-up may take a file between its creation and its lock; then the
     // name no longer names it, and it is made again.
     for (int attempt = 0; attempt < 4; ++attempt) {
-        int file = ::open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                          0666);
+        int file = ::open(temporary,
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
         if (file < 0 && errno == EEXIST) {
             // This process's own name: left by an ended process that had the same id.
             const char* name = temporary + folderLength;
@@ -107,8 +107,8 @@ bool PageReplacement::open(const char* path) {
                 removeIfEnded(folder, name);
                 close(folder);
             }
-            file = ::open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                          0666);
+            file = ::open(temporary,
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
         }
         if (file < 0) {
             failure = static_cast<unsigned long>(errno);

@@ -75,7 +75,9 @@ DWORD writerOf(const wchar_t* name) {
 constexpr int kAttempts = 8;
 constexpr DWORD kPauseMs = 5;
 
-bool isBusy(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED; }
+bool isBusy(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+}
 
 } // namespace
 
@@ -129,7 +131,8 @@ bool PageReplacement::open(const char* path) {
     char name[kTemporaryNameMax + 1];
     int nameLength = std::snprintf(name, sizeof name, "%s%lu%s", kTemporaryPrefix,
                                    GetCurrentProcessId(), kTemporarySuffix);
-    if (nameLength <= 0 || folderLength + static_cast<std::size_t>(nameLength) >= kReplacementPathMax) {
+    if (nameLength <= 0 ||
+        folderLength + static_cast<std::size_t>(nameLength) >= kReplacementPathMax) {
         failure = ERROR_FILENAME_EXCED_RANGE;
         return false;
     }
@@ -201,8 +204,10 @@ bool PageReplacement::commit() {
     if (failure == ERROR_ACCESS_DENIED) {
         HANDLE old = CreateFileW(page, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (old != INVALID_HANDLE_VALUE) CloseHandle(old);
-        else if (GetLastError() == ERROR_SHARING_VIOLATION) failure = ERROR_SHARING_VIOLATION;
+        if (old != INVALID_HANDLE_VALUE)
+            CloseHandle(old);
+        else if (GetLastError() == ERROR_SHARING_VIOLATION)
+            failure = ERROR_SHARING_VIOLATION;
     }
     return false;
 }

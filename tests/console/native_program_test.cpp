@@ -249,8 +249,8 @@ TEST_F(NativeProgram, PageThatCannotBeOpenedStopsTheRunAtThatPage) {
 // Writes beyond `kib` KiB fail as on a full disk (EFBIG, "File too large"), for the run.
 RunSetting withFileSizeLimit(int kib) {
     RunSetting setting;
-    setting.wrapper = {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f " + std::to_string(kib) +
-                                            "; exec \"$0\" \"$@\""};
+    setting.wrapper = {"/bin/sh", "-c",
+                       "trap '' XFSZ; ulimit -f " + std::to_string(kib) + "; exec \"$0\" \"$@\""};
     return setting;
 }
 
@@ -396,8 +396,7 @@ TEST_F(NativeProgram, ShowsProgressOnATerminalForManyYears) {
     const std::string last = prefix + "100%, 150 of 150 years written";
     const std::string erased = "\r" + std::string(last.size() - 1, ' ') + "\r";
     ASSERT_GE(many.errors.size(), last.size() + erased.size());
-    EXPECT_EQ(many.errors.substr(many.errors.size() - last.size() - erased.size()),
-              last + erased);
+    EXPECT_EQ(many.errors.substr(many.errors.size() - last.size() - erased.size()), last + erased);
     EXPECT_EQ(std::count(many.errors.begin(), many.errors.end(), '\n'), 0);
     EXPECT_EQ(std::count(many.errors.begin(), many.errors.end(), '\r'), 101 + 2)
         << "once a percent, and the erasing";
@@ -425,7 +424,8 @@ TEST_F(NativeProgram, ProgressLineFitsANarrowTerminal) {
         start += 1;
     }
     EXPECT_EQ(lines, 103u);
-    EXPECT_NE(finished.errors.find("\rmonthwright-pages: 50%, 75 of 150 years\r"), std::string::npos)
+    EXPECT_NE(finished.errors.find("\rmonthwright-pages: 50%, 75 of 150 years\r"),
+              std::string::npos)
         << finished.errors;
 }
 
@@ -434,8 +434,9 @@ TEST_F(NativeProgram, ProgressLineEndsBeforeTheError) {
     ASSERT_TRUE(writeFile(scratch / "years/120", "a file where a folder goes"));
     Finished finished = runPages({"-o", "years", "101..250"}, scratch.path(), true);
     EXPECT_EQ(finished.status, 1);
-    const std::string end = "\rmonthwright-pages: 12%, 19 of 150 years written\n" +
-                            failure("cannot create folder years/120: years/120 is a file, not a folder");
+    const std::string end =
+        "\rmonthwright-pages: 12%, 19 of 150 years written\n" +
+        failure("cannot create folder years/120: years/120 is a file, not a folder");
     ASSERT_GE(finished.errors.size(), end.size());
     EXPECT_EQ(finished.errors.substr(finished.errors.size() - end.size()), end);
 }
@@ -457,9 +458,8 @@ TEST_F(NativeProgram, InterruptedRunEndsItsProgressLineAndTheSignalEndsIt) {
         std::size_t years = namesIn(scratch / folder).size();
         EXPECT_GT(years, 0u);
         EXPECT_LT(years, 5000u) << "the signal came after the end";
-        const std::string last =
-            "\rmonthwright-pages: " + std::to_string(years * 100 / 5000) + "%, " +
-            std::to_string(years) + " of 5000 years written\n";
+        const std::string last = "\rmonthwright-pages: " + std::to_string(years * 100 / 5000) +
+                                 "%, " + std::to_string(years) + " of 5000 years written\n";
         ASSERT_GE(finished.errors.size(), last.size()) << finished.errors;
         EXPECT_EQ(finished.errors.substr(finished.errors.size() - last.size()), last);
         EXPECT_EQ(std::count(finished.errors.begin(), finished.errors.end(), '\n'), 1);
@@ -490,8 +490,8 @@ TEST_F(NativeProgram, HelpOrVersionThatCannotBeWrittenFails) {
         const char* redirection;
         const char* reason;
     };
-    for (const Case& c : {Case{">/dev/full", "No space left on device"},
-                          Case{">&-", "Bad file descriptor"}}) {
+    for (const Case& c :
+         {Case{">/dev/full", "No space left on device"}, Case{">&-", "Bad file descriptor"}}) {
         for (const char* option : {"--help", "--version"}) {
             RunSetting setting;
             setting.wrapper = {"/bin/sh", "-c", std::string("exec \"$0\" \"$@\" ") + c.redirection};

@@ -50,8 +50,8 @@ int startPages(const std::vector<std::string>& arguments, const std::string& fol
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, streams.c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0666);
+    posix_spawn_file_actions_addopen(&actions, 1, streams.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0666);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     std::vector<std::string> words = commandLine(arguments, {});
     std::vector<char*> argv = argvOf(words);

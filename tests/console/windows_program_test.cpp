@@ -383,8 +383,8 @@ TEST_F(ConsoleExe, KilledRunLeavesEveryPageWhole) {
     // a second.
     for (DWORD delay : {0, 250, 330, 410, 490, 570, 650, 730, 810, 890, 970, 1050, 1200, 1400}) {
         SCOPED_TRACE("killed after " + std::to_string(delay) + " ms");
-        HANDLE process = startConsole({L"-o", wideOf(folder), range, L"--print-edition"},
-                                      directory.path());
+        HANDLE process =
+            startConsole({L"-o", wideOf(folder), range, L"--print-edition"}, directory.path());
         ASSERT_NE(process, nullptr);
         Sleep(delay);
         TerminateProcess(process, 0xDEAD);

@@ -93,8 +93,8 @@ ConsoleRun runConsole(const std::vector<std::wstring>& arguments,
     return run;
 }
 
-HANDLE startConsole(const std::vector<std::wstring>& arguments,
-                    const std::string& workingDirectory, bool shareConsole) {
+HANDLE startConsole(const std::vector<std::wstring>& arguments, const std::string& workingDirectory,
+                    bool shareConsole) {
     std::wstring commandLine = quoted(consoleExe());
     for (const std::wstring& argument : arguments)
         commandLine += L" " + quoted(argument);
@@ -108,9 +108,7 @@ HANDLE startConsole(const std::vector<std::wstring>& arguments,
     std::wstring directory = wideOf(workingDirectory);
     BOOL started = CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE,
                                   CREATE_NEW_PROCESS_GROUP | (shareConsole ? 0 : CREATE_NO_WINDOW),
-                                  nullptr,
-                                  directory.c_str(), &startup,
-                                  &process);
+                                  nullptr, directory.c_str(), &startup, &process);
     CloseHandle(null);
     if (!started) return nullptr;
     CloseHandle(process.hThread);
