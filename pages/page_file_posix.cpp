@@ -85,7 +85,7 @@ bool PageReplacement::open(const char* path) {
     }
     if (old >= 0) {
         struct stat status;
-        if (fstat(old, &status) == 0 && S_ISREG(status.st_mode)) keptMode = status.st_mode & 07777;
+        if (fstat(old, &status) == 0 && S_ISREG(status.st_mode)) keptMode = status.st_mode & 0777;
         close(old);
     }
 

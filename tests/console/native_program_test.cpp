@@ -284,7 +284,9 @@ TEST_F(NativeProgram, ReadOnlyPageIsStillRefused) {
     ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
     ASSERT_EQ(chmod(scratch.path().c_str(), 0777), 0);
     for (int month = 0; month < kMonthsPerYear; ++month)
-        if (month != 4) ASSERT_EQ(chmod(page(folder, month).c_str(), 0666), 0);
+        if (month != 4) {
+            ASSERT_EQ(chmod(page(folder, month).c_str(), 0666), 0);
+        }
     RunSetting nobody;
     nobody.wrapper = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
     Finished finished = runPages({"-o", folder, "2024"}, scratch.path(), nobody);

@@ -84,8 +84,6 @@ private:
     void (*ignored)(int);
 };
 
-bool isTemporaryName(const std::string& name) { return name.rfind(".monthwright-", 0) == 0; }
-
 bool hasTemporaryFile(const std::string& folder) {
     for (const std::string& name : namesIn(folder))
         if (name.rfind(".monthwright-", 0) == 0) return true;
@@ -127,7 +125,9 @@ TEST_F(PageWriter, SaysWhichPageFailedAndTheSystemsReason) {
         EXPECT_EQ(result.month, c.month);
         EXPECT_EQ(failedPath(), page(c.month));
         expectNewPagesBefore(c.month);
-        if (!folder) EXPECT_EQ(readFile(page(c.month)), oldPage(c.month)) << "the old page whole";
+        if (!folder) {
+            EXPECT_EQ(readFile(page(c.month)), oldPage(c.month)) << "the old page whole";
+        }
         EXPECT_FALSE(hasTemporaryFile(scratch.path()));
         rmdir(page(c.month).c_str());
     }
