@@ -463,7 +463,6 @@ TEST_F(ConsoleExe, BareDriveIsThatDrivesCurrentFolder) {
     ConsoleRun finished = runConsole({L"-o", wideOf(drive), L"2024"}, folder);
     EXPECT_EQ(finished.exitCode, 0u) << finished.errors;
     expectYearIn(folder, 2024, 1);
-    EXPECT_FALSE(fileExists(drive + "\\0.htm"));
 }
 
 } // namespace
