@@ -63,7 +63,7 @@ std::string systemText(DWORD error) {
 ConsoleRun runConsole(const std::vector<std::wstring>& arguments,
                       const std::string& workingDirectory) {
     ConsoleRun run;
-    ScratchDirectory streams("console-streams");
+    ScratchFolder streams("console-streams");
     std::wstring outputPath = wideOf(streams.file("output")),
                  errorsPath = wideOf(streams.file("errors"));
     HANDLE output = inheritedFile(outputPath), errors = inheritedFile(errorsPath);
@@ -125,7 +125,7 @@ std::wstring shellQuoted(const std::wstring& text) {
 // Wine cannot wait for a Unix process, so the shell leaves its status in a file, renamed
 // into place once whole.
 int runUnixShell(const std::wstring& script) {
-    ScratchDirectory status("console-status");
+    ScratchFolder status("console-status");
     std::wstring statusFile = unixPathOfScratch(status.file("status"));
     std::wstring line =
         L"/bin/sh -c " +
@@ -152,7 +152,7 @@ ConsoleRun runConsoleInLocale(const std::string& unixLocale,
 
 ConsoleRun runConsoleAfter(const std::wstring& setup, const std::vector<std::wstring>& arguments) {
     ConsoleRun run;
-    ScratchDirectory streams("console-streams");
+    ScratchFolder streams("console-streams");
     std::wstring script = setup + L"\nwine " + shellQuoted(wideOf(MONTHWRIGHT_PAGES_EXE));
     for (const std::wstring& argument : arguments)
         script += L" " + shellQuoted(argument);
