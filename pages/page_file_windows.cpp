@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "pages/bounded_text.h"
+
 namespace {
 
 constexpr wchar_t kLongPrefix[] = L"\\\\?\\";
@@ -75,6 +77,17 @@ DWORD writerOf(const wchar_t* name) {
 constexpr int kAttempts = 8;
 constexpr DWORD kPauseMs = 5;
 
+// A process id in decimal; BoundedText's numbers are signed 32-bit, process ids are not.
+void appendProcessId(BoundedText& text, DWORD id) {
+    char digits[11];
+    std::size_t count = 0;
+    do {
+        digits[sizeof digits - 1 - count++] = static_cast<char>('0' + id % 10);
+        id /= 10;
+    } while (id != 0);
+    text.append(digits + sizeof digits - count, count);
+}
+
 bool isBusy(DWORD error) {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
 }
@@ -86,12 +99,10 @@ bool isBusy(DWORD error) {
 // writer's process still runs.
 void removeLeftovers(const char* directory) {
     char pattern[kReplacementPathMax];
-    int length = std::snprintf(pattern, sizeof pattern, "%s%s*%s", directory, kTemporaryPrefix,
-                               kTemporarySuffix);
+    BoundedText text(pattern);
+    text.append(directory).append(kTemporaryPrefix).append("*").append(kTemporarySuffix);
     wchar_t full[kReplacementPathMax];
-    if (length < 0 || static_cast<std::size_t>(length) >= sizeof pattern ||
-        !longPathOf(pattern, full))
-        return;
+    if (!text.whole() || !longPathOf(pattern, full)) return;
     std::size_t folderLength = nameStart(full);
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW(full, &found);
@@ -129,15 +140,17 @@ bool PageReplacement::open(const char* path) {
     }
     std::size_t folderLength = nameStart(page);
     char name[kTemporaryNameMax + 1];
-    int nameLength = std::snprintf(name, sizeof name, "%s%lu%s", kTemporaryPrefix,
-                                   GetCurrentProcessId(), kTemporarySuffix);
-    if (nameLength <= 0 ||
-        folderLength + static_cast<std::size_t>(nameLength) >= kReplacementPathMax) {
+    BoundedText text(name);
+    text.append(kTemporaryPrefix);
+    appendProcessId(text, GetCurrentProcessId());
+    text.append(kTemporarySuffix);
+    std::size_t nameLength = text.length();
+    if (!text.whole() || folderLength + nameLength >= kReplacementPathMax) {
         failure = ERROR_FILENAME_EXCED_RANGE;
         return false;
     }
     std::wmemcpy(temporary, page, folderLength);
-    for (int at = 0; at <= nameLength; ++at)
+    for (std::size_t at = 0; at <= nameLength; ++at)
         temporary[folderLength + at] = static_cast<wchar_t>(name[at]);
 
     for (int attempt = 1;; ++attempt) {
