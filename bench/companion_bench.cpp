@@ -206,8 +206,8 @@ struct Way {
 
 void printRow(const Way& way) {
     Summary s = summarise(way.milliseconds);
-    std::printf("  %-28s %9.2f %9.2f %9.2f %9.2f %9.2f\n", way.name.c_str(), s.median, s.p10,
-                s.p90, s.min, s.max);
+    std::printf("  %-28s %9.2f %9.2f %9.2f %9.2f %9.2f\n", way.name.c_str(), s.median, s.p10, s.p90,
+                s.min, s.max);
 }
 
 void printRatio(const Way& program, const Way& floor) {
@@ -323,7 +323,8 @@ int startup(int argc, char** argv) {
         }
     }
     std::printf("Start-up: each program's --version, start to exit; %d runs after 3 warm-up "
-                "runs, taking turns\n", runs);
+                "runs, taking turns\n",
+                runs);
     std::printf("  milliseconds per run %16s %9s %9s %9s %9s\n", "median", "p10", "p90", "min",
                 "max");
     for (const Way& way : ways)

@@ -196,8 +196,7 @@ TEST_F(ConsoleExe, SplitsTheCommandLineAsCommandLineToArgvW) {
         EXPECT_TRUE(finished.finished);
         EXPECT_EQ(finished.exitCode, 2u) << utf8Of(c.line);
         std::wstring named = c.arguments[c.arguments.size() - 1 - c.named];
-        EXPECT_EQ(finished.errors, usageError("'" + utf8Of(named) + notAYear))
-            << utf8Of(c.line);
+        EXPECT_EQ(finished.errors, usageError("'" + utf8Of(named) + notAYear)) << utf8Of(c.line);
     }
     EXPECT_EQ(filesIn(directory.path()).size(), 1u);
 }
