@@ -56,6 +56,8 @@ public:
 private:
     bool flush();
 #ifndef _WIN32
+    bool create();
+    bool writeKept();
     bool fail();
 #endif
 
@@ -63,7 +65,9 @@ private:
     void* file = nullptr; // the temporary file's handle while it is open
 #else
     int file = -1;
-    unsigned keptMode = 0; // the old page's permission bits, or 0 for a new page
+    unsigned keptMode = 0;        // the old page's permission bits, or 0 for a new page
+    std::size_t folderLength = 0; // of the page's path, its separator included
+    bool spilled = false;         // bytes written before commit()
 #endif
     unsigned long failure = 0;
     std::size_t kept = 0;

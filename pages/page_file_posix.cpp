@@ -46,6 +46,9 @@ void removeIfEnded(int folder, const char* name) {
     close(file);
 }
 
+// Tries at making the temporary file before its failure is taken as it is.
+constexpr int kAttempts = 4;
+
 // The process id as the temporary name has it, read once.
 const char* processDigits() {
     static char digits[sizeof "-9223372036854775808"] = {};
@@ -76,9 +79,11 @@ bool PageReplacement::fail() {
 // place is replaced, not followed.
 bool PageReplacement::open(const char* path) {
     abandon();
+    kept = 0;
+    spilled = false;
     std::size_t length = std::strlen(path);
     const char* slash = std::strrchr(path, '/');
-    std::size_t folderLength = slash ? static_cast<std::size_t>(slash - path) + 1 : 0;
+    folderLength = slash ? static_cast<std::size_t>(slash - path) + 1 : 0;
     BoundedText name(temporary);
     name.append(path, folderLength).append(kTemporaryPrefix).append(processDigits());
     name.append(kTemporarySuffix);
@@ -100,9 +105,14 @@ bool PageReplacement::open(const char* path) {
         close(old);
     }
 
-    // Another run's clean-up may take a file between its creation and its lock; then the
-    // name no longer names it, and it is made again.
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    return create();
+}
+
+// Another run's clean-up may take the file between its creation and its lock: then the
+// lock fails, and the file is made again, or it succeeds on a file whose name is gone,
+// which commit() finds.
+bool PageReplacement::create() {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         int created = ::open(temporary,
                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
         if (created < 0 && errno == EEXIST) {
@@ -125,11 +135,7 @@ bool PageReplacement::open(const char* path) {
             failure = static_cast<unsigned long>(errno);
             return false;
         }
-        // The name still names it unless a clean-up took it, which then removed its name:
-        // only this process makes a file of this name.
-        struct stat opened;
-        if (flock(created, LOCK_EX | LOCK_NB) == 0 && fstat(created, &opened) == 0 &&
-            opened.st_nlink > 0) {
+        if (flock(created, LOCK_EX | LOCK_NB) == 0) {
             if (keptMode != 0 && fchmod(created, keptMode) != 0) {
                 failure = static_cast<unsigned long>(errno);
                 unlink(temporary);
@@ -137,7 +143,6 @@ bool PageReplacement::open(const char* path) {
                 return false;
             }
             file = created;
-            kept = 0;
             return true;
         }
         close(created);
@@ -158,7 +163,7 @@ bool PageReplacement::write(const char* bytes, std::size_t count) {
     return true;
 }
 
-bool PageReplacement::flush() {
+bool PageReplacement::writeKept() {
     for (std::size_t done = 0; done < kept;) {
         ssize_t written = ::write(file, buffer + done, kept - done);
         if (written < 0 && errno == EINTR) continue;
@@ -168,20 +173,45 @@ bool PageReplacement::flush() {
         }
         done += static_cast<std::size_t>(written);
     }
+    return true;
+}
+
+// A file larger than the buffer goes out in pieces. Before the first, the file is checked
+// to be the one its name names, as commit() cannot make it again once its first bytes are
+// gone: only this process makes a file of this name, so it is unless a clean-up took it,
+// which then removed the name.
+bool PageReplacement::flush() {
+    struct stat opened;
+    if (!spilled && (fstat(file, &opened) != 0 || opened.st_nlink == 0)) {
+        failure = ENOENT;
+        return false;
+    }
+    spilled = true;
+    if (!writeKept()) return false;
     kept = 0;
     return true;
 }
 
-// Renamed while still open and locked, so that no clean-up can take it in between.
+// Renamed while still open and locked, so that no clean-up can take it in between. Only a
+// clean-up that took it before its lock leaves the rename no file to move; with all its
+// bytes still kept, it is then made again.
 bool PageReplacement::commit() {
     if (file < 0) return false;
-    if (!flush()) {
-        abandon();
-        return false;
+    for (int attempt = 1;; ++attempt) {
+        if (!writeKept()) {
+            abandon();
+            return false;
+        }
+        if (std::rename(temporary, page) == 0) break;
+        if (errno != ENOENT || spilled || attempt == kAttempts) return fail();
+        close(file);
+        file = -1;
+        if (!create()) return false;
     }
-    if (std::rename(temporary, page) != 0) return fail();
     close(file);
     file = -1;
+    kept = 0;
+    spilled = false;
     return true;
 }
 
@@ -191,6 +221,7 @@ void PageReplacement::abandon() {
     close(file);
     file = -1;
     kept = 0;
+    spilled = false;
 }
 
 unsigned long lastFileError() { return static_cast<unsigned long>(errno); }
