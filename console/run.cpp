@@ -26,13 +26,26 @@ static_assert(kFileNameSize >= sizeof "11.htm");
 
 class PrintEdition final : public FileContent {
 public:
-    PrintEdition(std::int32_t year, int firstWeekday) : year(year), firstWeekday(firstWeekday) {}
-    bool writeTo(PageOutput& file) override { return writePrintEdition(file, year, firstWeekday); }
+    PrintEdition(std::int32_t year, int firstWeekday, const PrintOptions& options)
+        : year(year), firstWeekday(firstWeekday), options(options) {}
+    bool writeTo(PageOutput& file) override {
+        return writePrintEdition(file, year, firstWeekday, options);
+    }
 
 private:
     std::int32_t year;
     int firstWeekday;
+    const PrintOptions& options;
 };
+
+PrintOptions printOptionsOf(const Command<ArgumentChar>& command) {
+    PrintOptions options;
+    options.paper = command.paper;
+    options.weekNumbers = command.weekNumbers;
+    options.weekStart = command.weekStart;
+    options.startMonth = command.startMonth;
+    return options;
+}
 
 // Every year's folder is checked before anything is written: a name that the page writer
 // cannot take is a usage error, not a failure part of the way through the run.
@@ -69,7 +82,9 @@ void reportCannotWrite(const char* path, const WriteResult& result) {
 
 // The files of one year, in the order they are written; false when one failed, which it
 // has reported.
-bool writeYear(const YearOutput& output, int firstWeekday, bool printEdition, Progress& progress) {
+// `print`: the print edition's, null for none.
+bool writeYear(const YearOutput& output, int firstWeekday, const PrintOptions* print,
+               Progress& progress) {
     ArgumentText failed;
     unsigned long error = 0;
     if (!makeFolders(output.folder, failed, error)) {
@@ -87,10 +102,10 @@ bool writeYear(const YearOutput& output, int firstWeekday, bool printEdition, Pr
         reportCannotWrite(path.data(), pages);
         return false;
     }
-    if (!printEdition) return true;
+    if (!print) return true;
     // Only after all twelve pages, which it prints.
     std::string file = output.directory + kPrintEditionFile;
-    PrintEdition edition(output.year, weekday);
+    PrintEdition edition(output.year, weekday, *print);
     WriteResult written = writeWholeFile(file.c_str(), edition);
     if (!written.written()) {
         progress.end();
@@ -116,9 +131,11 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
     }
     std::vector<YearOutput> outputs;
     if (!planOutputs(command, outputs)) return kUsageError;
+    PrintOptions print = printOptionsOf(command);
     Progress progress(static_cast<std::int64_t>(outputs.size()), errorOutputIsTerminal());
     for (const YearOutput& output : outputs) {
-        if (!writeYear(output, command.firstWeekday, command.printEdition, progress))
+        if (!writeYear(output, command.firstWeekday, command.printEdition ? &print : nullptr,
+                       progress))
             return kNotAllWritten;
         progress.yearWritten();
     }

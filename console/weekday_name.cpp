@@ -13,6 +13,8 @@ template <class Char> Char lowerCase(Char character) {
                                                 : character;
 }
 
+} // namespace
+
 template <class Char> bool sameName(std::basic_string_view<Char> text, std::string_view name) {
     if (text.size() != name.size()) return false;
     for (std::size_t at = 0; at < name.size(); ++at) {
@@ -20,8 +22,6 @@ template <class Char> bool sameName(std::basic_string_view<Char> text, std::stri
     }
     return true;
 }
-
-} // namespace
 
 template <class Char> int weekdayFromText(std::basic_string_view<Char> text) {
     if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + kDaysPerWeek) return text[0] - '0';
@@ -32,5 +32,22 @@ template <class Char> int weekdayFromText(std::basic_string_view<Char> text) {
     return -1;
 }
 
+template <class Char> int monthFromText(std::basic_string_view<Char> text) {
+    for (int month = 0; month < kMonthsPerYear; ++month) {
+        std::string_view name = kMonthNames[month];
+        if (sameName(text, name) || sameName(text, name.substr(0, 3))) return month;
+    }
+    int number = 0;
+    for (Char digit : text) {
+        if (digit < '0' || digit > '9' || number > kMonthsPerYear) return -1;
+        number = number * 10 + (digit - '0');
+    }
+    return text.empty() || text[0] == '0' || number > kMonthsPerYear ? -1 : number - 1;
+}
+
 template int weekdayFromText(std::basic_string_view<char>);
 template int weekdayFromText(std::basic_string_view<wchar_t>);
+template int monthFromText(std::basic_string_view<char>);
+template int monthFromText(std::basic_string_view<wchar_t>);
+template bool sameName(std::basic_string_view<char>, std::string_view);
+template bool sameName(std::basic_string_view<wchar_t>, std::string_view);

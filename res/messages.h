@@ -83,6 +83,19 @@ inline constexpr char kConsoleNotAYear[] =
 inline constexpr char kConsoleReversedRange[] = "'%s' is not a range: FROM comes after TO";
 inline constexpr char kConsoleNotAWeekday[] =
     "'%s' is not a weekday: give Sun to Sat, Sunday to Saturday, or 0 to 6";
+// The print edition's options; the first %s is the option as typed, the second its value.
+inline constexpr char kConsoleNotAPaper[] =
+    "%s '%s': not a paper; give a4, letter, a5, half-letter or legal";
+inline constexpr char kConsoleNotAWeekStart[] =
+    "%s '%s': not a weekday; give Sun to Sat, Sunday to Saturday, or 0 to 6";
+inline constexpr char kConsoleNotAMonth[] =
+    "%s '%s': not a month; give 1 to 12, Jan to Dec, or January to December";
+// %s is the option as typed.
+inline constexpr char kConsoleNeedsPrintEdition[] = "%s goes only with --print-edition";
+inline constexpr char kConsoleWeekNumbersNeedMonday[] =
+    "%s: ISO weeks start on Monday; with --week-numbers leave it out or give Mon";
+inline constexpr char kConsoleStartMonthPastLastYear[] =
+    "%s: twelve months from a month after January run past the year 2147483647";
 inline constexpr char kConsoleEmptyFolder[] = "the output folder's name is empty";
 inline constexpr char kConsoleNoYear[] = "no YEAR given";
 // %lld is the number of distinct years named.
