@@ -177,7 +177,10 @@ private:
             if (command.startMonth < 0) return failOption(UsageError::kNotAMonth, typed, value);
             startMonthOption = typed;
             return printOption(typed);
-        case OptionId::kLanguage: command.language = value; return printOption(typed);
+        case OptionId::kLanguage:
+            command.language = value;
+            command.languageOption = typed;
+            return printOption(typed);
         case OptionId::kHelp: command.action = Action::kHelp; return;
         case OptionId::kVersion: command.action = Action::kVersion; return;
         }

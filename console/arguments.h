@@ -61,8 +61,10 @@ template <class Char> struct Command {
     int weekStart = -1;
     // --start-month: 0 = January ... 11.
     int startMonth = 0;
-    // --lang: the tag as given, checked by the run; empty for English.
+    // --lang: the tag as given, checked by the run, and the option as typed; empty when
+    // not given (English).
     std::basic_string<Char> language;
+    std::basic_string<Char> languageOption;
 };
 
 // Reads the arguments after the program's name. An argument that starts with "-" and a

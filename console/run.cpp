@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "console/language.h"
 #include "console/progress.h"
+#include "console/weekday_name.h"
 #include "console/report.h"
 #include "pages/calendar.h"
 #include "pages/page_set.h"
@@ -37,6 +39,35 @@ private:
     int firstWeekday;
     const PrintOptions& options;
 };
+
+// --lang's names into `language`, or English; false when the tag is not one to take,
+// which it has reported.
+bool loadNames(const Command<ArgumentChar>& command, LanguageNames& names,
+               PrintLanguage& language) {
+    language = kEnglish;
+    std::string option = shownText(command.languageOption);
+    std::string tag = shownText(command.language);
+    if (option.empty() || sameName(std::string_view(tag), "en")) return true;
+    std::string missing;
+    switch (loadLanguage(tag, names, missing)) {
+    case LanguageLoad::kLoaded: language = names.language(); return true;
+    case LanguageLoad::kNotListed: {
+        std::string tags;
+        for (std::size_t at = 0; at < kLanguageTagCount; ++at)
+            tags += (at ? ", " : "") + std::string(kLanguageTags[at]);
+        reportUsageError(formatted(kConsoleNotALanguage, option.c_str(), tag.c_str(), tags.c_str()));
+        return false;
+    }
+    case LanguageLoad::kNotInSystem:
+        reportError(formatted(kConsoleLanguageNotInSystem, option.c_str(), tag.c_str()));
+        return false;
+    case LanguageLoad::kNameMissing:
+        reportError(formatted(kConsoleLanguageLacksName, option.c_str(), tag.c_str(),
+                              missing.c_str()));
+        return false;
+    }
+    return false;
+}
 
 PrintOptions printOptionsOf(const Command<ArgumentChar>& command) {
     PrintOptions options;
@@ -132,6 +163,10 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
     std::vector<YearOutput> outputs;
     if (!planOutputs(command, outputs)) return kUsageError;
     PrintOptions print = printOptionsOf(command);
+    LanguageNames names;
+    PrintLanguage language;
+    if (!loadNames(command, names, language)) return kUsageError;
+    if (language.tag != kEnglish.tag) print.language = &language;
     Progress progress(static_cast<std::int64_t>(outputs.size()), errorOutputIsTerminal());
     for (const YearOutput& output : outputs) {
         if (!writeYear(output, command.firstWeekday, command.printEdition ? &print : nullptr,

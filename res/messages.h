@@ -96,6 +96,14 @@ inline constexpr char kConsoleWeekNumbersNeedMonday[] =
     "%s: ISO weeks start on Monday; with --week-numbers leave it out or give Mon";
 inline constexpr char kConsoleStartMonthPastLastYear[] =
     "%s: twelve months from a month after January run past the year 2147483647";
+// --lang, checked before anything is written: the option as typed, the tag, and (for
+// kConsoleNotALanguage) the tags it takes or (kConsoleLanguageLacksName) what is lacking.
+inline constexpr char kConsoleNotALanguage[] =
+    "%s '%s': not a language this program has names for; give one of %s";
+inline constexpr char kConsoleLanguageNotInSystem[] =
+    "%s '%s': the system's locale data does not hold this language itself";
+inline constexpr char kConsoleLanguageLacksName[] =
+    "%s '%s': the system's locale data for this language lacks %s";
 inline constexpr char kConsoleEmptyFolder[] = "the output folder's name is empty";
 inline constexpr char kConsoleNoYear[] = "no YEAR given";
 // %lld is the number of distinct years named.
