@@ -41,7 +41,7 @@ void appendCodePoint(std::u16string& text, char32_t point) {
 bool isPatternLetter(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // One month's heading by the pattern: the text before the year and after it.
-bool headingOf(const LanguageData& data, int month, std::u16string& before,
+bool headingOf(const char* canonical, const LanguageData& data, int month, std::u16string& before,
                std::u16string& after, std::string& missing) {
     const std::u16string& pattern = data.yearMonthPattern;
     std::u16string* out = &before;
@@ -51,8 +51,10 @@ bool headingOf(const LanguageData& data, int month, std::u16string& before,
         if (c == '\'') {
             // 'text' is literal; '' is a quote.
             std::size_t end = pattern.find('\'', at + 1);
-            if (end == at + 1) out->push_back('\'');
-            else out->append(pattern, at + 1, (end == pattern.npos ? pattern.size() : end) - at - 1);
+            if (end == at + 1)
+                out->push_back('\'');
+            else
+                out->append(pattern, at + 1, (end == pattern.npos ? pattern.size() : end) - at - 1);
             at = end == pattern.npos ? pattern.size() : end + 1;
             continue;
         }
@@ -96,7 +98,7 @@ bool headingOf(const LanguageData& data, int month, std::u16string& before,
         std::size_t end = 0;
         char32_t point = nextCodePoint(before, end);
         std::u16string capital;
-        appendCodePoint(capital, data.upperCase(point));
+        appendCodePoint(capital, data.upperCase(point, canonical));
         before.replace(0, end, capital);
     }
     return true;
@@ -122,7 +124,7 @@ bool namesFromData(const char* canonical, const LanguageData& data, LanguageName
     names.tag = canonical;
     for (int month = 0; month < kMonthsPerYear; ++month) {
         std::u16string before, after;
-        if (!headingOf(data, month, before, after, missing)) return false;
+        if (!headingOf(canonical, data, month, before, after, missing)) return false;
         names.beforeYear[month] = asciiWithReferences(before);
         names.afterYear[month] = asciiWithReferences(after);
     }

@@ -36,11 +36,13 @@ LanguageLoad loadLanguage(const std::string& tag, LanguageNames& names, std::str
 
 // What the platform's data gives, in UTF-16, for the shared rules below.
 struct LanguageData {
-    std::u16string yearMonthPattern;              // "LLLL y", "MMMM yyyy", "y'年'M'月'"
-    std::u16string months[kMonthsPerYear];        // as a date names them: M
-    std::u16string monthsAlone[kMonthsPerYear];   // standing alone, nominative: L
-    std::u16string weekdays[kDaysPerWeek];        // abbreviated, 0 = Sunday
-    char32_t (*upperCase)(char32_t);              // for a heading that starts with a name
+    std::u16string yearMonthPattern;            // "LLLL y", "MMMM yyyy", "y'年'M'月'"
+    std::u16string months[kMonthsPerYear];      // as a date names them: M
+    std::u16string monthsAlone[kMonthsPerYear]; // standing alone, nominative: L
+    std::u16string weekdays[kDaysPerWeek];      // abbreviated, 0 = Sunday
+    // The capital of a letter in the language `canonical`, for a heading that starts with
+    // a name.
+    char32_t (*upperCase)(char32_t letter, const char* canonical);
 };
 
 // The platform's part: its data for the listed tag `canonical` ("pt-BR"), or

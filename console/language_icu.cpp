@@ -10,13 +10,12 @@
 
 #include <string_view>
 
-
 #include "console/language.h"
 
 namespace {
 
-#define MONTHWRIGHT_TEXT(x) #x
-#define MONTHWRIGHT_NAME(x) MONTHWRIGHT_TEXT(x)
+#define MONTHWRIGHT_TEXT(x)     #x
+#define MONTHWRIGHT_NAME(x)     MONTHWRIGHT_TEXT(x)
 #define MONTHWRIGHT_ICU_LIBRARY "libicui18n.so." MONTHWRIGHT_NAME(U_ICU_VERSION_MAJOR_NUM)
 
 // The functions used, each found by the name the headers give it (udat_open_72).
@@ -55,7 +54,10 @@ const Icu* icuFunctions() {
     return loaded ? &functions : nullptr;
 }
 
-char32_t upperCase(char32_t point) { return static_cast<char32_t>(icuFunctions()->upper(point)); }
+// ICU's simple case mapping, the same in every language.
+char32_t upperCase(char32_t point, const char*) {
+    return static_cast<char32_t>(icuFunctions()->upper(static_cast<UChar32>(point)));
+}
 
 std::u16string symbol(const Icu& functions, UDateFormat* format, UDateFormatSymbolType type,
                       int index) {
@@ -100,8 +102,8 @@ LanguageLoad systemLanguageData(const char* canonical, LanguageData& data, std::
     data.yearMonthPattern.assign(pattern, pattern + length);
 
     error = U_ZERO_ERROR;
-    UDateFormat* format =
-        functions->open(UDAT_PATTERN, UDAT_PATTERN, locale.c_str(), nullptr, 0, pattern, length, &error);
+    UDateFormat* format = functions->open(UDAT_PATTERN, UDAT_PATTERN, locale.c_str(), nullptr, 0,
+                                          pattern, length, &error);
     if (U_FAILURE(error)) return LanguageLoad::kNotInSystem;
     for (int month = 0; month < kMonthsPerYear; ++month) {
         data.months[month] = symbol(*functions, format, UDAT_MONTHS, month);

@@ -5,8 +5,8 @@
 
 #include "console/language.h"
 #include "console/progress.h"
-#include "console/weekday_name.h"
 #include "console/report.h"
+#include "console/weekday_name.h"
 #include "pages/calendar.h"
 #include "pages/page_set.h"
 #include "pages/print_edition.h"
@@ -55,15 +55,16 @@ bool loadNames(const Command<ArgumentChar>& command, LanguageNames& names,
         std::string tags;
         for (std::size_t at = 0; at < kLanguageTagCount; ++at)
             tags += (at ? ", " : "") + std::string(kLanguageTags[at]);
-        reportUsageError(formatted(kConsoleNotALanguage, option.c_str(), tag.c_str(), tags.c_str()));
+        reportUsageError(
+            formatted(kConsoleNotALanguage, option.c_str(), tag.c_str(), tags.c_str()));
         return false;
     }
     case LanguageLoad::kNotInSystem:
         reportError(formatted(kConsoleLanguageNotInSystem, option.c_str(), tag.c_str()));
         return false;
     case LanguageLoad::kNameMissing:
-        reportError(formatted(kConsoleLanguageLacksName, option.c_str(), tag.c_str(),
-                              missing.c_str()));
+        reportError(
+            formatted(kConsoleLanguageLacksName, option.c_str(), tag.c_str(), missing.c_str()));
         return false;
     }
     return false;
