@@ -49,13 +49,23 @@ bool headingOf(const char* canonical, const LanguageData& data, int month, std::
     for (std::size_t at = 0; at < pattern.size();) {
         char16_t c = pattern[at];
         if (c == '\'') {
-            // 'text' is literal; '' is a quote.
-            std::size_t end = pattern.find('\'', at + 1);
-            if (end == at + 1)
+            // 'text' is literal, '' a quote, inside or outside it.
+            if (at + 1 < pattern.size() && pattern[at + 1] == '\'') {
                 out->push_back('\'');
-            else
-                out->append(pattern, at + 1, (end == pattern.npos ? pattern.size() : end) - at - 1);
-            at = end == pattern.npos ? pattern.size() : end + 1;
+                at += 2;
+                continue;
+            }
+            for (++at; at < pattern.size(); ++at) {
+                if (pattern[at] != '\'') {
+                    out->push_back(pattern[at]);
+                } else if (at + 1 < pattern.size() && pattern[at + 1] == '\'') {
+                    out->push_back('\'');
+                    ++at;
+                } else {
+                    break;
+                }
+            }
+            ++at;
             continue;
         }
         if (!isPatternLetter(c)) {

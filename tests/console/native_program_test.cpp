@@ -319,6 +319,20 @@ TEST_F(NativeProgram, PrintEditionTakesThePlannersOptions) {
     }
 }
 
+// Names from ICU, as character references in an ASCII file that names its language.
+TEST_F(NativeProgram, PrintEditionInAnotherLanguage) {
+    expectQuietSuccess(run({"--print-edition", "-o", "pl", "--lang", "PL", "-d", "3", "2025"}));
+    std::string file = readFile(scratch / "pl/print.htm");
+    EXPECT_NE(file.find("<html lang=\"pl\">"), std::string::npos);
+    EXPECT_NE(file.find("<h1>Stycze&#324; 2025</h1>"), std::string::npos);
+    EXPECT_NE(file.find("<td class=\"weekday\">&#347;r.</td>"), std::string::npos);
+    EXPECT_NE(file.find("<title>Stycze&#324; 2025 - Grudzie&#324; 2025</title>"),
+              std::string::npos);
+    // English is the edition without the option.
+    expectQuietSuccess(run({"--print-edition", "-o", "en", "--lang=en", "-d", "3", "2025"}));
+    EXPECT_EQ(readFile(scratch / "en/print.htm"), printEdition(2025, 3));
+}
+
 TEST_F(NativeProgram, PlannerUsageErrorsNameTheOptionAndWriteNothing) {
     struct Case {
         std::vector<std::string> arguments;
@@ -340,6 +354,12 @@ TEST_F(NativeProgram, PlannerUsageErrorsNameTheOptionAndWriteNothing) {
         {{"--print-edition", "--start-month", "2", "2147483647"},
          "--start-month: twelve months from a month after January run past the year "
          "2147483647"},
+        {{"--print-edition", "--lang", "xx", "-o", "out", "2025"},
+         "--lang 'xx': not a language this program has names for; give one of cs, da, de, "
+         "el, es, fi, fr, hu, it, ja, ko, nb, nl, pl, pt, pt-BR, ro, ru, sk, sv, tr, uk, zh"},
+        {{"--print-edition", "--lang=de_DE", "2025"},
+         "--lang 'de_DE': not a language this program has names for; give one of cs, da, de, "
+         "el, es, fi, fr, hu, it, ja, ko, nb, nl, pl, pt, pt-BR, ro, ru, sk, sv, tr, uk, zh"},
     };
     for (const Case& c : cases) {
         Finished finished = run(c.arguments);
