@@ -38,6 +38,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
 from PIL import Image
 
@@ -51,8 +52,18 @@ MONTHS = ["January", "February", "March", "April", "May", "June", "July", "Augus
 WEEKDAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]  # datetime's numbering
 # Each language's headings and weekday abbreviations, as each platform's data has them:
 # a heading is a function of the month (1..12) and the year.
+# ICU's (the print checks run natively).
+POLISH_MONTHS = ["Styczeń", "Luty", "Marzec", "Kwiecień", "Maj", "Czerwiec", "Lipiec",
+                 "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"]
+HUNGARIAN_MONTHS = ["január", "február", "március", "április", "május", "június", "július",
+                    "augusztus", "szeptember", "október", "november", "december"]
 LANGUAGES = {
     "en": (lambda month, year: f"{MONTHS[month - 1]} {year}", WEEKDAYS),
+    "pl": (lambda month, year: f"{POLISH_MONTHS[month - 1]} {year}",
+           ["pon.", "wt.", "śr.", "czw.", "pt.", "sob.", "niedz."]),
+    "ja": (lambda month, year: f"{year}年{month}月", ["月", "火", "水", "木", "金", "土", "日"]),
+    "hu": (lambda month, year: f"{year}. {HUNGARIAN_MONTHS[month - 1]}",
+           ["H", "K", "Sze", "Cs", "P", "Szo", "V"]),
 }
 # Weeks known from printed calendars, independent of any arithmetic here.
 KNOWN_WEEKS = {
@@ -156,10 +167,13 @@ def words_by_page(pdf):
 
 
 def lines_of(words):
-    """Words grouped into lines by their top, each line left to right."""
+    """Words grouped into lines, each line left to right: a word whose middle lies within
+    the height of a line's first word is on that line (digits and CJK letters of one line
+    come in fonts of different heights)."""
     lines = []
-    for word in sorted(words, key=lambda w: (w[1], w[0])):
-        if lines and abs(lines[-1][0][1] - word[1]) < 2:
+    for word in sorted(words, key=lambda w: ((w[1] + w[3]) / 2, w[0])):
+        middle = (word[1] + word[3]) / 2
+        if lines and lines[-1][0][1] <= middle <= lines[-1][0][3]:
             lines[-1].append(word)
         else:
             lines.append([word])
@@ -244,7 +258,36 @@ def month_of(text):
 
 
 def squeezed(text):
-    return re.sub(r"\s+", "", text)
+    """Without spaces, and with the compatibility forms that a PDF's text may map some
+    glyphs to (Kangxi radicals for CJK letters) as the letters."""
+    return re.sub(r"\s+", "", unicodedata.normalize("NFKC", text))
+
+
+def ink_boxes(words, image, w_pt):
+    """Each word's box cut down to the ink drawn in it on the rendered sheet (the boxes a
+    PDF gives CJK letters reach far above and below them), and last the bottom of the
+    PDF's own box, which is the same for each line of one font."""
+    px = image.size[0] / w_pt  # pixels per point
+    boxes = []
+    for x0, y0, x1, y1, text in words:
+        box = (int(x0 * px), int(y0 * px), int(x1 * px) + 1, int(y1 * px) + 1)
+        ink = image.crop(box).point(lambda value: 255 if value < 128 else 0).getbbox()
+        if ink:
+            boxes.append(((box[0] + ink[0]) / px, (box[1] + ink[1]) / px,
+                          (box[0] + ink[2]) / px, (box[1] + ink[3]) / px, text, y1))
+        else:
+            boxes.append((x0, y0, x1, y1, text, y1))
+    return boxes
+
+
+def border_marks(image, w_pt, clear_mm):
+    """Dark pixels nearer an edge than `clear_mm`."""
+    width, height = image.size
+    px = width / (w_pt / MM)
+    edge = int(clear_mm * px)
+    strips = [(0, 0, width, edge), (0, height - edge, width, height), (0, 0, edge, height),
+              (width - edge, 0, width, height)]
+    return sum(1 for strip in strips for value in image.crop(strip).getdata() if value < 128)
 
 
 def punch_marks(image_path, w_pt, h_pt):
@@ -290,8 +333,12 @@ def check_pdf(pdf, expected, temp, name):
     for number in range(count):
         sheet = f"sheet {number + 1}"
         w_pt, h_pt = sizes[number] if number < len(sizes) else (paper_w * MM, paper_h * MM)
-        words = pages[number]
+        image = Image.open(images[number]).convert("L")
+        words = ink_boxes(pages[number], image, w_pt)
         lines = lines_of(words)
+        marks = border_marks(image, w_pt, 9.8)
+        if marks:
+            problems.append(f"{sheet}: {marks} dark pixels within 10 mm of an edge")
         if not lines:
             problems.append(f"{sheet}: empty")
             continue
@@ -324,9 +371,10 @@ def check_pdf(pdf, expected, temp, name):
             if day in KNOWN_WEEKS and expected.week_label(day) and \
                     line[0][4] != f"W{KNOWN_WEEKS[day]:02d}":
                 problems.append(f"{sheet}: {day} in {line[0][4]}, not week {KNOWN_WEEKS[day]}")
-        for x0, y0, x1, y1, text in words:
+        for x0, y0, x1, y1, *_ in words:
             edges.append(min(x0, y0, w_pt - x1, h_pt - y1) / MM)
-        bottoms = [max(w[3] for w in line) for line in day_lines]
+        # Measured at the day numbers, in the same font on every line.
+        bottoms = [line[-2][5] for line in day_lines]
         for index in range(1, len(days)):
             step = (bottoms[index] - bottoms[index - 1]) / MM
             (gaps if expected.starts_week(days[index]) else pitches).append(step)
