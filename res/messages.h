@@ -55,6 +55,24 @@ inline constexpr char kConsoleHelp[] =
     "      --version        show the version and stop\n"
     "  --                   end the options: every later argument is a YEAR\n"
     "\n"
+    "The print edition's own options (only with --print-edition; values in any case):\n"
+    "      --paper NAME     lay each month out for one sheet of the paper NAME:\n"
+    "                       a4, letter, a5, half-letter (5.5 x 8.5 in) or legal\n"
+    "      --week-numbers   the ISO 8601 week, W01 to W53, on each Monday and 1st;\n"
+    "                       weeks start on Monday\n"
+    "      --week-start DAY set each week apart from the one before, starting on\n"
+    "                       DAY (as -d takes it); with --week-numbers only Mon\n"
+    "      --start-month M  twelve months from month M of the YEAR, into the next\n"
+    "                       year: 1 to 12, Jan to Dec or January to December\n"
+    "      --lang TAG       month and weekday names and headings in the language TAG,\n"
+    "                       from the system's locale data: cs, da, de, el, es, fi,\n"
+    "                       fr, hu, it, ja, ko, nb, nl, pl, pt, pt-BR, ro, ru, sk,\n"
+    "                       sv, tr, uk, zh (en, the default: English)\n"
+    "\n"
+    "For example:\n"
+    "  monthwright-pages --print-edition --paper a5 --week-numbers --lang de 2025\n"
+    "  monthwright-pages --print-edition --start-month sep --week-start sun 2025\n"
+    "\n"
 #ifdef _WIN32
     "A folder's name must be one that this program can pass on exactly: every\n"
     "character one that the system's code page holds, and at most 259 bytes in it\n"
@@ -66,9 +84,10 @@ inline constexpr char kConsoleHelp[] =
     "  1  a page or a folder could not be written; the pages before it are complete,\n"
     "     and a page that could not be finished is removed\n"
 #ifdef _WIN32
-    "  2  a usage error, or a folder name this program cannot use; nothing written\n";
+    "  2  a usage error, a folder name this program cannot use, or a language the\n"
+    "     system has no names for; nothing written\n";
 #else
-    "  2  a usage error; nothing written\n";
+    "  2  a usage error, or a language the system has no names for; nothing written\n";
 #endif
 
 inline constexpr char kConsoleTryHelp[] = "Try 'monthwright-pages --help' for more.";

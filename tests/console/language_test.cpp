@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "res/messages.h"
+
 namespace {
 
 // UTF-8 as ASCII with numeric character references, decoded here apart from the program.
@@ -191,6 +193,26 @@ TEST(LanguageNames, EveryListedTagAndNoOther) {
         std::string missing;
         EXPECT_EQ(loadLanguage(tag, names, missing), LanguageLoad::kNotListed) << tag;
     }
+}
+
+// The help lists the tags that are taken, and no others.
+TEST(LanguageNames, TheHelpListsEveryTag) {
+    std::string help = kConsoleHelp;
+    std::size_t list = help.find("locale data: ");
+    ASSERT_NE(list, std::string::npos);
+    list += std::string("locale data:").size();
+    std::string listed = help.substr(list, help.find(" (en,", list) - list) + ",";
+    std::string expected;
+    for (std::size_t at = 0; at < kLanguageTagCount; ++at)
+        expected += std::string(" ") + kLanguageTags[at] + ",";
+    // The help wraps its lines.
+    std::string unwrapped;
+    for (char c : listed) {
+        if (c == '\n') continue;
+        if (c == ' ' && !unwrapped.empty() && unwrapped.back() == ' ') continue;
+        unwrapped.push_back(c);
+    }
+    EXPECT_EQ(unwrapped, expected);
 }
 
 } // namespace

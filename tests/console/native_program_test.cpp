@@ -188,9 +188,11 @@ TEST_F(NativeProgram, SaysItsHelpAndVersionOnStandardOutput) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.errors, "");
     EXPECT_EQ(help.output.rfind("Usage: monthwright-pages [options] YEAR...\n", 0), 0u);
-    for (const char* part : {"-o, --output DIR", "DIR/YEAR/", "-d, --first-day DAY", "--version",
-                             "  0  every page written\n", "  1  a page or a folder could not",
-                             "  2  a usage error; nothing written\n"})
+    for (const char* part :
+         {"-o, --output DIR", "DIR/YEAR/", "-d, --first-day DAY", "--version",
+          "  0  every page written\n", "  1  a page or a folder could not",
+          "  2  a usage error, or a language the system has no names for;", "--paper NAME",
+          "--week-numbers", "--week-start DAY", "--start-month M", "--lang TAG"})
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
     EXPECT_EQ(run({"-h", "2024x"}).output, help.output) << "the first of the two decides";
 
