@@ -60,7 +60,8 @@ inline constexpr char kConsoleHelp[] =
     "                       a4, letter, a5, half-letter (5.5 x 8.5 in) or legal\n"
     "      --week-numbers   the ISO 8601 week, W01 to W53, on each Monday and 1st;\n"
     "                       weeks start on Monday\n"
-    "      --week-start DAY set each week apart from the one before, starting on\n"
+    "      --week-start DAY\n"
+    "                       set each week apart from the one before, starting on\n"
     "                       DAY (as -d takes it); with --week-numbers only Mon\n"
     "      --start-month M  twelve months from month M of the YEAR, into the next\n"
     "                       year: 1 to 12, Jan to Dec or January to December\n"
@@ -68,10 +69,7 @@ inline constexpr char kConsoleHelp[] =
     "                       from the system's locale data: cs, da, de, el, es, fi,\n"
     "                       fr, hu, it, ja, ko, nb, nl, pl, pt, pt-BR, ro, ru, sk,\n"
     "                       sv, tr, uk, zh (en, the default: English)\n"
-    "\n"
-    "For example:\n"
-    "  monthwright-pages --print-edition --paper a5 --week-numbers --lang de 2025\n"
-    "  monthwright-pages --print-edition --start-month sep --week-start sun 2025\n"
+
     "\n"
 #ifdef _WIN32
     "A folder's name must be one that this program can pass on exactly: every\n"

@@ -8,7 +8,7 @@ packages="cmake ninja-build g++ googletest clang libclang-rt-14-dev
   g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386 fonts-wine xvfb xauth xdotool imagemagick
   opensp sgml-data w3c-sgml-lib python3 python3-pefile locales
-  dpkg-dev lintian groff-base file unzip
+  dpkg-dev lintian groff-base help2man file unzip
   chromium firefox-esr poppler-utils python3-pil
   libicu-dev fonts-dejavu-core fonts-noto-cjk"
 # The print checks' node packages need Node.js and npm; a Node.js from elsewhere (one
