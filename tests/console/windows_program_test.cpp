@@ -133,7 +133,8 @@ TEST_F(ConsoleExe, SaysItsHelpAndVersion) {
     EXPECT_EQ(help.exitCode, 0u);
     EXPECT_EQ(help.output.rfind("Usage: monthwright-pages [options] YEAR...\r\n", 0), 0u);
     for (const char* part : {"DIR\\YEAR\\ for each year", "the system's code page holds",
-                             "  2  a usage error, or a folder name this program cannot use"})
+                             "  2  a usage error, a folder name this program cannot use, or a",
+                             "--paper NAME", "--lang TAG"})
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
     ConsoleRun version = run({L"--version"});
     EXPECT_EQ(version.exitCode, 0u);
