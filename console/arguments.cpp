@@ -211,7 +211,7 @@ private:
         checkPrintOptions();
     }
 
-    // The first option of the print edition's given, for the message when it goes alone.
+    // The first of the print edition's options given, named when --print-edition is not.
     void printOption(const std::basic_string<Char>& typed) {
         if (firstPrintOption.empty()) firstPrintOption = typed;
     }
