@@ -3,6 +3,7 @@
 #include <climits>
 #include <string_view>
 
+#include "console/ascii_text.h"
 #include "console/weekday_name.h"
 #include "console/year_list.h"
 
@@ -41,14 +42,6 @@ const Option kOptions[] = {
     {0, "version", false, OptionId::kVersion},
 };
 
-template <class Char> bool isAsciiText(std::basic_string_view<Char> text, std::string_view ascii) {
-    if (text.size() != ascii.size()) return false;
-    for (std::size_t at = 0; at < ascii.size(); ++at) {
-        if (text[at] != static_cast<Char>(ascii[at])) return false;
-    }
-    return true;
-}
-
 template <class Char> const Option* longOption(std::basic_string_view<Char> name) {
     for (const Option& option : kOptions) {
         if (isAsciiText(name, option.longName)) return &option;
@@ -68,16 +61,14 @@ const Paper kPapers[] = {Paper::kA4, Paper::kLetter, Paper::kA5, Paper::kHalfLet
 // kA4OrLetter when `text` names none of the papers.
 template <class Char> Paper paperFromText(std::basic_string_view<Char> text) {
     for (Paper paper : kPapers) {
-        if (sameName(text, paperName(paper))) return paper;
+        if (isAsciiText(text, paperName(paper), LetterCase::kEither)) return paper;
     }
     return Paper::kA4OrLetter;
 }
 
-template <class Char> bool isDigit(Char character) { return character >= '0' && character <= '9'; }
-
 // "-x..." with a letter after the dash; "-1", "-" and "" are years (good or bad).
 template <class Char> bool looksLikeOption(const std::basic_string<Char>& argument) {
-    return argument.size() >= 2 && argument[0] == '-' && !isDigit(argument[1]);
+    return argument.size() >= 2 && argument[0] == '-' && !isAsciiDigit(argument[1]);
 }
 
 template <class Char> class Reader {

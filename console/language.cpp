@@ -1,6 +1,6 @@
 #include "console/language.h"
 
-#include "console/weekday_name.h"
+#include "console/ascii_text.h"
 
 const char* const kLanguageTags[] = {"cs", "da", "de", "el", "es", "fi", "fr", "hu",
                                      "it", "ja", "ko", "nb", "nl", "pl", "pt", "pt-BR",
@@ -150,7 +150,7 @@ bool namesFromData(const char* canonical, const LanguageData& data, LanguageName
 
 LanguageLoad loadLanguage(const std::string& tag, LanguageNames& names, std::string& missing) {
     for (std::size_t at = 0; at < kLanguageTagCount; ++at) {
-        if (!sameName(std::string_view(tag), kLanguageTags[at])) continue;
+        if (!isAsciiText(std::string_view(tag), kLanguageTags[at], LetterCase::kEither)) continue;
         LanguageData data;
         LanguageLoad load = systemLanguageData(kLanguageTags[at], data, missing);
         if (load != LanguageLoad::kLoaded) return load;

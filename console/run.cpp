@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "console/ascii_text.h"
 #include "console/language.h"
 #include "console/progress.h"
 #include "console/report.h"
-#include "console/weekday_name.h"
 #include "pages/calendar.h"
 #include "pages/page_writer.h"
 #include "pages/print_edition.h"
@@ -47,7 +47,8 @@ bool loadNames(const Command<ArgumentChar>& command, LanguageNames& names,
     language = kEnglish;
     std::string option = shownText(command.languageOption);
     std::string tag = shownText(command.language);
-    if (option.empty() || sameName(std::string_view(tag), "en")) return true;
+    if (option.empty() || isAsciiText(std::string_view(tag), "en", LetterCase::kEither))
+        return true;
     std::string missing;
     switch (loadLanguage(tag, names, missing)) {
     case LanguageLoad::kLoaded: language = names.language(); return true;

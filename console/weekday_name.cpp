@@ -1,5 +1,6 @@
 #include "console/weekday_name.h"
 
+#include "console/ascii_text.h"
 #include "pages/calendar.h"
 
 namespace {
@@ -7,26 +8,13 @@ namespace {
 const char* const kFullWeekdayNames[kDaysPerWeek] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                      "Thursday", "Friday", "Saturday"};
 
-// ASCII letters only: no locale may make another character match.
-template <class Char> Char lowerCase(Char character) {
-    return character >= 'A' && character <= 'Z' ? static_cast<Char>(character - 'A' + 'a')
-                                                : character;
-}
-
 } // namespace
-
-template <class Char> bool sameName(std::basic_string_view<Char> text, std::string_view name) {
-    if (text.size() != name.size()) return false;
-    for (std::size_t at = 0; at < name.size(); ++at) {
-        if (lowerCase(text[at]) != lowerCase(static_cast<Char>(name[at]))) return false;
-    }
-    return true;
-}
 
 template <class Char> int weekdayFromText(std::basic_string_view<Char> text) {
     if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + kDaysPerWeek) return text[0] - '0';
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
-        if (sameName(text, kWeekdayNames[weekday]) || sameName(text, kFullWeekdayNames[weekday]))
+        if (isAsciiText(text, kWeekdayNames[weekday], LetterCase::kEither) ||
+            isAsciiText(text, kFullWeekdayNames[weekday], LetterCase::kEither))
             return weekday;
     }
     return -1;
@@ -35,7 +23,9 @@ template <class Char> int weekdayFromText(std::basic_string_view<Char> text) {
 template <class Char> int monthFromText(std::basic_string_view<Char> text) {
     for (int month = 0; month < kMonthsPerYear; ++month) {
         std::string_view name = kMonthNames[month];
-        if (sameName(text, name) || sameName(text, name.substr(0, 3))) return month;
+        if (isAsciiText(text, name, LetterCase::kEither) ||
+            isAsciiText(text, name.substr(0, 3), LetterCase::kEither))
+            return month;
     }
     int number = 0;
     for (Char digit : text) {
@@ -49,5 +39,3 @@ template int weekdayFromText(std::basic_string_view<char>);
 template int weekdayFromText(std::basic_string_view<wchar_t>);
 template int monthFromText(std::basic_string_view<char>);
 template int monthFromText(std::basic_string_view<wchar_t>);
-template bool sameName(std::basic_string_view<char>, std::string_view);
-template bool sameName(std::basic_string_view<wchar_t>, std::string_view);

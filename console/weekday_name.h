@@ -11,6 +11,3 @@ template <class Char> int weekdayFromText(std::basic_string_view<Char> text);
 // "1" to "12", "Jan" to "Dec" or "January" to "December" in any case: 0 = January ... 11;
 // -1 for anything else.
 template <class Char> int monthFromText(std::basic_string_view<Char> text);
-
-// `text` is `name` but for the case of ASCII letters.
-template <class Char> bool sameName(std::basic_string_view<Char> text, std::string_view name);

@@ -6,7 +6,7 @@ set -eu
 
 packages="cmake ninja-build g++ googletest clang libclang-rt-14-dev
   g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev
-  wine wine32:i386 fonts-wine xvfb xauth xdotool imagemagick
+  wine wine32:i386 fonts-wine xvfb xserver-xephyr xauth xdotool imagemagick
   opensp sgml-data w3c-sgml-lib python3 python3-pefile locales
   dpkg-dev lintian groff-base help2man file unzip
   chromium firefox-esr poppler-utils python3-pil
