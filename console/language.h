@@ -28,7 +28,8 @@ enum class LanguageLoad {
     kLoaded,
     kNotListed,   // not one of kLanguageTags
     kNotInSystem, // the system's data does not hold the language itself
-    kNameMissing, // the data lacks a name or a heading form this program can use
+    kNameMissing, // the data lacks a name or a heading form this program can use, or
+                  // cannot be read at all
 };
 
 // The names of `tag` (as given, in any case). For kNameMissing, `missing` says which.

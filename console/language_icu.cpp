@@ -80,7 +80,10 @@ bool holdsLocale(const Icu& functions, const std::string& locale) {
 
 LanguageLoad systemLanguageData(const char* canonical, LanguageData& data, std::string& missing) {
     const Icu* functions = icuFunctions();
-    if (!functions) return LanguageLoad::kNotInSystem;
+    if (!functions) {
+        missing = "ICU's library " MONTHWRIGHT_ICU_LIBRARY ", which cannot be opened";
+        return LanguageLoad::kNameMissing;
+    }
     // ICU's locale names have "_" where tags have "-".
     std::string locale = canonical;
     for (char& c : locale)
