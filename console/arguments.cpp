@@ -130,6 +130,9 @@ private:
             }
         }
         if (!option) return fail(UsageError::kUnknownOption, argument);
+        if (option->id == OptionId::kFirstDay)
+            firstDayAsTyped =
+                text.substr(0, text[1] == '-' ? text.find(static_cast<Char>('=')) : 2);
         if (!option->takesValue && hasValue) return fail(UsageError::kUnwantedValue, argument);
         if (option->takesValue && !hasValue) {
             if (next == arguments.size()) return fail(UsageError::kMissingValue, argument);
@@ -196,7 +199,7 @@ private:
         command.yearCount = mergeYearSpans(spans);
         if (command.yearCount > kMostYearsInARun) return fail(UsageError::kTooManyYears, {});
         if (command.firstWeekday >= 0 && !single)
-            return fail(UsageError::kFirstDayNeedsOneYear, {});
+            return fail(UsageError::kFirstDayNeedsOneYear, firstDayAsTyped);
         command.years = yearsOf(spans);
         command.folderPerYear = !single;
         checkPrintOptions();
@@ -226,6 +229,7 @@ private:
     std::basic_string<Char> firstPrintOption;
     std::basic_string<Char> weekStartOption;
     std::basic_string<Char> startMonthOption;
+    std::basic_string<Char> firstDayAsTyped; // "-d" or "--first-day", for its message
 };
 
 } // namespace

@@ -23,7 +23,8 @@ enum class UsageError {
     kEmptyFolder,          // -o "": most likely an unset variable, not the current folder
     kNoYear,               //
     kTooManyYears,         // yearCount says how many
-    kFirstDayNeedsOneYear, // -d with several years or a range
+    kFirstDayNeedsOneYear, // the argument: -d or --first-day as typed, with several years or a
+                           // range
     // The print edition's options; badOption: the option as typed, "--paper" of
     // "--paper=x"; badArgument: the value as given.
     kNotAPaper,

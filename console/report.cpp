@@ -53,7 +53,7 @@ void reportUsageError(const Command<ArgumentChar>& command) {
     case UsageError::kTooManyYears:
         return reportUsageError(
             formatted(kConsoleTooManyYears, static_cast<long long>(command.yearCount)));
-    case UsageError::kFirstDayNeedsOneYear: return reportUsageError(kConsoleFirstDayNeedsOneYear);
+    case UsageError::kFirstDayNeedsOneYear: bad = kConsoleFirstDayNeedsOneYear; break;
     case UsageError::kNotAPaper: return reportOptionValue(kConsoleNotAPaper, command);
     case UsageError::kNotAWeekStart: return reportOptionValue(kConsoleNotAWeekStart, command);
     case UsageError::kNotAMonth: return reportOptionValue(kConsoleNotAMonth, command);
