@@ -11,6 +11,15 @@ void reportUsageError(const std::string& message) {
     writeError(std::string(kConsoleTryHelp) + "\n");
 }
 
+namespace {
+
+void reportOptionValue(const char* format, const Command<ArgumentChar>& command) {
+    reportUsageError(formatted(format, shownText(command.badOption).c_str(),
+                               shownText(command.badArgument).c_str()));
+}
+
+} // namespace
+
 void reportUsageError(const Command<ArgumentChar>& command) {
     const char* bad = nullptr;
     std::string shown = shownText(command.badArgument);
@@ -29,6 +38,15 @@ void reportUsageError(const Command<ArgumentChar>& command) {
         return reportUsageError(
             formatted(kConsoleTooManyYears, static_cast<long long>(command.yearCount)));
     case UsageError::kFirstDayNeedsOneYear: bad = kConsoleFirstDayNeedsOneYear; break;
+    case UsageError::kNotAPaper: return reportOptionValue(kConsoleNotAPaper, command);
+    case UsageError::kNotAWeekStart: return reportOptionValue(kConsoleNotAWeekStart, command);
+    case UsageError::kNotAMonth: return reportOptionValue(kConsoleNotAMonth, command);
+    case UsageError::kNeedsPrintEdition: bad = kConsoleNeedsPrintEdition; break;
+    case UsageError::kWeekNumbersNeedMonday: bad = kConsoleWeekNumbersNeedMonday; break;
+    case UsageError::kStartMonthPastLastYear: bad = kConsoleStartMonthPastLastYear; break;
+    }
+    if (!command.badOption.empty()) {
+        return reportUsageError(formatted(bad, shownText(command.badOption).c_str()));
     }
     reportUsageError(formatted(bad, argument));
 }

@@ -9,7 +9,8 @@ packages="cmake ninja-build g++ googletest clang libclang-rt-14-dev
   wine wine32:i386 fonts-wine xvfb xserver-xephyr xauth xdotool imagemagick
   opensp sgml-data w3c-sgml-lib python3 python3-pefile locales
   dpkg-dev lintian groff-base help2man file unzip
-  chromium firefox-esr poppler-utils python3-pil"
+  chromium firefox-esr poppler-utils python3-pil
+  libicu-dev fonts-dejavu-core fonts-noto-cjk"
 # The print checks' node packages need Node.js and npm; a Node.js from elsewhere (one
 # that brings its own npm) is used as it is.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then

@@ -140,7 +140,8 @@ TEST_F(ConsoleExe, SaysItsHelpAndVersion) {
     EXPECT_EQ(help.exitCode, 0u);
     EXPECT_EQ(help.output.rfind("Usage: monthwright-pages [options] YEAR...\r\n", 0), 0u);
     for (const char* part : {"DIR\\YEAR\\ for each year", "the system's code page holds",
-                             "  2  a usage error, or a folder name this program cannot use"})
+                             "  2  a usage error, a folder name this program cannot use, or a",
+                             "--paper NAME", "--lang TAG"})
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
     ConsoleRun version = run({L"--version"});
     EXPECT_EQ(version.exitCode, 0u);
@@ -245,6 +246,30 @@ TEST_F(ConsoleExe, WritesThePrintEditionBesideThePages) {
     EXPECT_EQ(finished.errors, failure("cannot write " + held +
                                        "print.htm: " + systemText(ERROR_SHARING_VIOLATION)));
     expectNewPagesBefore(held, kMonthsPerYear);
+}
+
+// The national-language functions' names, as character references in an ASCII file that
+// names its language; a tag not listed is refused before anything is written.
+TEST_F(ConsoleExe, WritesThePrintEditionInAnotherLanguage) {
+    std::string folder = subdirectory("ja");
+    ConsoleRun finished = run(
+        {L"--print-edition", L"--lang", L"ja", L"--week-numbers", L"-o", wideOf(folder), L"2026"});
+    EXPECT_EQ(finished.exitCode, 0u) << finished.errors;
+    std::string file = readFile(folder + "print.htm");
+    EXPECT_NE(file.find("<html lang=\"ja\">"), std::string::npos);
+    EXPECT_NE(file.find("<h1>2026&#24180;1&#26376;</h1>"), std::string::npos);
+    EXPECT_NE(file.find("<td class=\"week\">W01</td><td class=\"day\">1</td>"
+                        "<td class=\"weekday\">&#26408;</td>"),
+              std::string::npos);
+
+    std::string refused = directory.file("refused");
+    finished = run({L"--print-edition", L"--lang=ja-JP", L"-o", wideOf(refused), L"2026"});
+    EXPECT_EQ(finished.exitCode, 2u);
+    EXPECT_EQ(finished.errors,
+              usageError("--lang 'ja-JP': not a language this program has names for; give one "
+                         "of cs, da, de, el, es, fi, fr, hu, it, ja, ko, nb, nl, pl, pt, pt-BR, "
+                         "ro, ru, sk, sv, tr, uk, zh"));
+    EXPECT_EQ(GetFileAttributesA(refused.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(ConsoleExe, PageThatCannotBeOpenedStopsTheRun) {
