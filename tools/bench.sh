@@ -30,7 +30,7 @@ done
 [ ${#benchmarks[@]} -gt 0 ] || benchmarks=(pages startup idle)
 
 # shellcheck source-path=SCRIPTDIR source=opening.sh
-source "$(dirname "$0")/opening.sh"
+source "$(dirname "$0")/opening.sh" bench
 build_dir=${MONTHWRIGHT_BUILD_DIR:-build/bench}
 rounds=${BENCH_ROUNDS:-${quick:+100}}
 runs=${BENCH_RUNS:-${quick:+15}}

@@ -10,7 +10,7 @@
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 cd "$source_dir"
-"$source_dir/tools/setup.sh"
+"$source_dir/tools/setup.sh" package
 
 which=${1:-both}
 case "$which" in both | deb | zip) ;; *) echo "usage: tools/package.sh [deb|zip]" >&2; exit 2 ;; esac

@@ -9,7 +9,7 @@ cd "$source_dir"
 year=${1:-2025}
 work=$source_dir/build/print-sheet
 
-"$source_dir/tools/setup.sh"
+"$source_dir/tools/setup.sh" print
 cmake --preset native >/dev/null
 cmake --build --preset native --target monthwright-pages
 

@@ -8,7 +8,7 @@
 #                           the tests' build/wine, so that both can run at once)
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=opening.sh
-source "$(dirname "$0")/opening.sh"
+source "$(dirname "$0")/opening.sh" run
 build_dir=${MONTHWRIGHT_BUILD_DIR:-build/windows}
 export WINE_ENV_ROOT=${WINE_ENV_ROOT:-$source_dir/build/wine-run}
 

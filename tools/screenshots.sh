@@ -5,7 +5,7 @@
 #   WINE_ENV_ROOT           where the Wine prefix lives (default build/wine-screenshots)
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=opening.sh
-source "$(dirname "$0")/opening.sh"
+source "$(dirname "$0")/opening.sh" screenshots
 build_dir=${MONTHWRIGHT_BUILD_DIR:-build/screenshots}
 export WINE_ENV_ROOT=${WINE_ENV_ROOT:-$source_dir/build/wine-screenshots}
 

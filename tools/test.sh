@@ -6,7 +6,7 @@
 # The Wine prefix lives in build/wine.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=opening.sh
-source "$(dirname "$0")/opening.sh"
+source "$(dirname "$0")/opening.sh" all
 
 # Warnings are errors in CI; locally a newer compiler's new warning should not block a run.
 werror=OFF
