@@ -236,8 +236,8 @@ bool Program::sendCommand(WORD commandId, WORD notifyCode) const {
 
 bool Program::sendSysCommand(WPARAM command) const {
     DWORD_PTR result;
-    return SendMessageTimeoutA(mainWindow, WM_SYSCOMMAND, command, 0, SMTO_NORMAL, kCommandTimeoutMs, &result) !=
-           0;
+    return SendMessageTimeoutA(mainWindow, WM_SYSCOMMAND, command, 0, SMTO_NORMAL,
+                               kCommandTimeoutMs, &result) != 0;
 }
 
 bool Program::respond() const {
