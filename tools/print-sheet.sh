@@ -10,13 +10,15 @@ year=${1:-2025}
 work=$source_dir/build/print-sheet
 
 "$source_dir/tools/setup.sh" print
-cmake --preset native >/dev/null
-cmake --build --preset native --target monthwright-pages
+# The program alone, in a build of its own: the native preset's tests need GoogleTest.
+program_build=$source_dir/build/print-sheet-program
+cmake --preset native -B "$program_build" -DMONTHWRIGHT_TESTS=OFF >/dev/null
+cmake --build "$program_build" --target monthwright-pages
 
 rm -rf "$work"
 mkdir -p "$work" docs
 weekday=$(/usr/bin/python3 -c "import datetime, sys; print(datetime.date(int(sys.argv[1]), 1, 1).isoweekday() % 7)" "$year")
-build/native/monthwright-pages --print-edition -d "$weekday" -o "$work" "$year"
+"$program_build/monthwright-pages" --print-edition -d "$weekday" -o "$work" "$year"
 
 flags=(--headless --disable-gpu --no-first-run --disable-background-networking
        --disable-component-update --disable-sync "--user-data-dir=$work/profile")
