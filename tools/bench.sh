@@ -38,7 +38,7 @@ idle_seconds=${BENCH_IDLE_SECONDS:-${quick:+10}}
 rounds=${rounds:-500} runs=${runs:-60} idle_seconds=${idle_seconds:-60}
 export WINE_ENV_ROOT=${WINE_ENV_ROOT:-$source_dir/build/wine-bench}
 
-build_preset windows "$build_dir"
+build_preset windows "$build_dir" -DMONTHWRIGHT_TESTS=OFF
 programs=("$build_dir/Monthwright.exe" "$build_dir/bench/fair_anchor.exe"
     "$build_dir/bench/bare_dialog.exe")
 
