@@ -12,10 +12,10 @@
 #include "bench/bench_support.h"
 #include "pages/calendar.h"
 #include "pages/page_format.h"
-#include "pages/page_writer.h"
 #include "tests/harness/expected.h"
 #include "tests/harness/page_bytes.h"
 #include "tests/harness/windows_helpers.h"
+#include "ui/generate_year.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::size_t formatYear(std::int32_t year, int firstWeekday) {
     CountedPage pages;
     int weekday = firstWeekday;
     for (int month = 0; month < kMonthsPerYear; ++month)
-        if (!writeMonthPage(pages, month, year, weekday)) return 0;
+        if (!writeMonthPage(pages, month, year, daysInMonth(month, year), weekday)) return 0;
     return pages.bytes;
 }
 

@@ -6,7 +6,7 @@
 #include "console/progress.h"
 #include "console/report.h"
 #include "pages/calendar.h"
-#include "pages/page_set.h"
+#include "pages/page_writer.h"
 #include "pages/print_edition.h"
 #include "res/messages.h"
 #include "res/version.h"
@@ -45,11 +45,11 @@ bool planOutputs(const Command<ArgumentChar>& command, std::vector<YearOutput>& 
     for (std::int32_t year : command.years) {
         YearOutput output{year, command.folderPerYear ? yearFolderOf(folder, year) : folder, {}};
         switch (pageDirectoryOf(output.folder, output.directory)) {
-        case FolderRule::kUsable: break;
-        case FolderRule::kTooLong:
+        case DirectoryVerdict::kUsable: break;
+        case DirectoryVerdict::kTooLong:
             reportUsageError(formatted(kConsoleFolderTooLong, shownText(output.folder).c_str()));
             return false;
-        case FolderRule::kNotInCodePage:
+        case DirectoryVerdict::kNotInCodePage:
             reportUsageError(formatted(kConsoleFolderNotInCodePage,
                                        shownText(output.folder).c_str(), codePage()));
             return false;

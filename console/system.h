@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "pages/folder_rules.h"
+
 // Windows gives the command line wide; elsewhere arguments are bytes.
 #ifdef _WIN32
 using ArgumentChar = wchar_t;
@@ -30,15 +32,11 @@ ArgumentText folderOf(const ArgumentText& given);
 // The folder for the pages of `year` inside `folder`.
 ArgumentText yearFolderOf(const ArgumentText& folder, std::int32_t year);
 
-enum class FolderRule {
-    kUsable,
-    kTooLong,       // Windows: more than the page writer takes in the ANSI code page
-    kNotInCodePage, // Windows: a character the ANSI code page does not hold exactly
-};
 // The folder as the page writer takes it, to put before the page names: "" for the
 // current folder, else ending with the separator; on Windows in the bytes of the ANSI
-// code page, converted exactly (ui/output_directory.h).
-FolderRule pageDirectoryOf(const ArgumentText& folder, std::string& directory);
+// code page, converted exactly, by the rules of pages/folder_rules.h (elsewhere every
+// folder is kUsable).
+DirectoryVerdict pageDirectoryOf(const ArgumentText& folder, std::string& directory);
 // The ANSI code page, for the message of kNotInCodePage; 0 elsewhere.
 unsigned codePage();
 

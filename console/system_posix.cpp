@@ -22,9 +22,9 @@ ArgumentText yearFolderOf(const ArgumentText& folder, std::int32_t year) {
     return folder.back() == '/' ? folder + name : folder + '/' + name;
 }
 
-FolderRule pageDirectoryOf(const ArgumentText& folder, std::string& directory) {
+DirectoryVerdict pageDirectoryOf(const ArgumentText& folder, std::string& directory) {
     directory = folder.empty() || folder.back() == '/' ? folder : folder + '/';
-    return FolderRule::kUsable;
+    return DirectoryVerdict::kUsable;
 }
 
 unsigned codePage() { return 0; }

@@ -4,8 +4,7 @@
 
 #include <shellapi.h>
 
-#include "ui/directory_text.h"
-#include "ui/output_directory.h"
+#include "pages/folder_rules.h"
 
 namespace {
 
@@ -112,16 +111,13 @@ ArgumentText yearFolderOf(const ArgumentText& folder, std::int32_t year) {
     return isSeparator(folder.back()) ? folder + name : folder + L'\\' + name;
 }
 
-FolderRule pageDirectoryOf(const ArgumentText& folder, std::string& directory) {
+DirectoryVerdict pageDirectoryOf(const ArgumentText& folder, std::string& directory) {
     directory.clear();
-    if (folder.empty()) return FolderRule::kUsable;
+    if (folder.empty()) return DirectoryVerdict::kUsable;
     char converted[kDirectoryMax + 1];
-    switch (writerDirectoryOf(folder.c_str(), folder.size(), converted)) {
-    case DirectoryVerdict::kUsable: directory = converted; return FolderRule::kUsable;
-    case DirectoryVerdict::kTooLong: return FolderRule::kTooLong;
-    case DirectoryVerdict::kNotInCodePage: return FolderRule::kNotInCodePage;
-    }
-    return FolderRule::kNotInCodePage;
+    DirectoryVerdict verdict = writerDirectoryOf(folder.c_str(), folder.size(), converted);
+    if (verdict == DirectoryVerdict::kUsable) directory = converted;
+    return verdict;
 }
 
 unsigned codePage() { return GetACP(); }

@@ -7,11 +7,23 @@ const char* const kMonthNames[kMonthsPerYear] = {
     "July",    "August",   "September", "October", "November", "December",
 };
 
-std::int32_t gDaysInMonth[kMonthsPerYear] = {31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+namespace {
+
+// February's entry stands in for the leap-year rule.
+constexpr std::array<std::int32_t, kMonthsPerYear> kFixedLengths = {31, 0,  31, 30, 31, 30,
+                                                                    31, 31, 30, 31, 30, 31};
+
+} // namespace
+
+std::array<std::int32_t, kMonthsPerYear> gDaysInMonth = kFixedLengths;
 
 bool isLeapYear(std::int32_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 std::int32_t daysInFebruary(std::int32_t year) { return isLeapYear(year) ? 29 : 28; }
+
+int daysInMonth(int month, std::int32_t year) {
+    return static_cast<int>(month == kFebruary ? daysInFebruary(year) : kFixedLengths[month]);
+}
 
 int nextWeekday(int weekday) { return weekday == kDaysPerWeek - 1 ? 0 : weekday + 1; }
 

@@ -2,6 +2,7 @@
 // lengths with February's rule, and how the weekday runs on from day to day.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // Weekdays are numbered as SYSTEMTIME's wDayOfWeek: 0 = Sunday ... 6 = Saturday.
@@ -13,20 +14,16 @@ inline constexpr int kFebruary = 1;
 extern const char* const kWeekdayNames[kDaysPerWeek];
 extern const char* const kMonthNames[kMonthsPerYear];
 
-// Every generation sets February's entry for its year; it holds 0 before the first.
-extern std::int32_t gDaysInMonth[kMonthsPerYear];
-
 // Gregorian: every fourth year, except centuries not divisible by 400.
 bool isLeapYear(std::int32_t year);
 std::int32_t daysInFebruary(std::int32_t year);
 
 // The length of `month` of `year`, February by the rule above; reads no shared state.
-// Inline, so that the window program, which does not call it, does not carry it.
-inline int daysInMonth(int month, std::int32_t year) {
-    // February's entry stands in for the rule.
-    static constexpr int kLengths[kMonthsPerYear] = {31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == kFebruary ? static_cast<int>(daysInFebruary(year)) : kLengths[month];
-}
+int daysInMonth(int month, std::int32_t year);
+
+// The month lengths of the year last written: the page writer fills the table from
+// daysInMonth at the start of every year it writes. Before the first, February holds 0.
+extern std::array<std::int32_t, kMonthsPerYear> gDaysInMonth;
 
 int nextWeekday(int weekday);
 

@@ -1,6 +1,9 @@
 #include "pages/first_weekday.h"
 
-#include "frame/windows_services.h"
+#include <windows.h>
+
+#include <oleauto.h>
+
 #include "pages/date_text.h"
 
 int weekdayFromDateText(const wchar_t* dateText) {

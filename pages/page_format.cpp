@@ -26,14 +26,14 @@ void appendMonthAndYear(BoundedText& page, const char* monthName, std::int32_t y
 
 bool writeLineEnd(PageOutput& page) { return page.write("\r\n", 2); }
 
-bool formatMonthPage(BoundedText& page, int month, std::int32_t year, int& weekday) {
+bool formatMonthPage(BoundedText& page, int month, std::int32_t year, int days, int& weekday) {
     const char* monthName = kMonthNames[month];
     page.append(kHeadToTitle);
     appendMonthAndYear(page, monthName, year);
     page.append(kTitleToBody).append("<h2>");
     appendMonthAndYear(page, monthName, year);
     page.append("</h2>\r\n<tt>\r\n");
-    for (int day = 1; day <= gDaysInMonth[month]; ++day) {
+    for (int day = 1; day <= days; ++day) {
         page.appendNumber(day).append(" ").append(kWeekdayNames[weekday]).append(kRule);
         weekday = nextWeekday(weekday);
     }
@@ -41,10 +41,11 @@ bool formatMonthPage(BoundedText& page, int month, std::int32_t year, int& weekd
     return page.whole();
 }
 
-bool writeMonthPage(PageOutput& page, int month, std::int32_t year, int& weekday) {
+bool writeMonthPage(PageOutput& page, int month, std::int32_t year, int days, int& weekday) {
     char bytes[kPageSizeMax];
     BoundedText text(bytes);
-    return formatMonthPage(text, month, year, weekday) && page.write(text.text(), text.length());
+    return formatMonthPage(text, month, year, days, weekday) &&
+           page.write(text.text(), text.length());
 }
 
 bool formatPagePath(char* path, std::size_t size, const char* directory, int month) {

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// The longest directory the page writer takes, final backslash included.
-inline constexpr std::size_t kDirectoryMax = 260;
+#include "pages/folder_rules.h"
+
 // A page path: the directory, a month index of up to two digits, ".htm", the terminator.
 inline constexpr std::size_t kPagePathSize = kDirectoryMax + 2 + 4 + 1;
 // Room for any page, terminator included: the longest, December of the year -2147483648,
@@ -27,13 +27,13 @@ protected:
 // CR LF, as one write of two bytes.
 bool writeLineEnd(PageOutput& page);
 
-// Writes the page of `month` of `year`, its days numbered from gDaysInMonth[month] and
-// named from `weekday` on, in one write. `weekday` runs on through the month, so that it
-// is the weekday of the next month's first day afterwards.
-bool writeMonthPage(PageOutput& page, int month, std::int32_t year, int& weekday);
+// Writes the page of `month` of `year`, its `days` days numbered from 1 and named from
+// `weekday` on, in one write. `weekday` runs on through the month, so that it is the
+// weekday of the next month's first day afterwards.
+bool writeMonthPage(PageOutput& page, int month, std::int32_t year, int days, int& weekday);
 
 // The same page's bytes appended to `page`; false when they did not all fit.
-bool formatMonthPage(BoundedText& page, int month, std::int32_t year, int& weekday);
+bool formatMonthPage(BoundedText& page, int month, std::int32_t year, int days, int& weekday);
 
 // Forms "<directory><month>.htm" in `path`, a buffer of `size` bytes, the directory used as
 // it is. False when the path does not fit, rather than a shortened path that would name

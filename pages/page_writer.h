@@ -1,13 +1,51 @@
-// generateYear: writes the twelve month pages of a year, 0.htm to 11.htm, and reports a
-// failure in a message box: the window program's front end to the page set (page_set.h).
+// The page writer: the one writer of both programs' files. It writes a year's twelve month
+// pages, 0.htm to 11.htm, into a folder, and any other whole file, with the one set of
+// failure rules that both programs keep. Nothing is shown here: the caller is told what
+// failed and reports it in its own way.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-#include "frame/windows_services.h"
+#include "pages/page_format.h"
 
-// Writes the pages of `year` into `directory` (used as it is: it should end with a
-// backslash), 1 January falling on `firstWeekday`. Returns 0 when all twelve are written
-// and closed. On a failure it shows the reason in a box owned by `owner`, removes the page
-// it could not finish, writes no later month and returns -1; earlier pages stay complete.
-int generateYear(HWND owner, std::int32_t year, int firstWeekday, const char* directory);
+// What a file written whole holds: it writes its bytes into the file it is given.
+class FileContent {
+public:
+    virtual bool writeTo(PageOutput& file) = 0;
+
+protected:
+    ~FileContent() = default;
+};
+
+enum class WriteFailure {
+    kNone,
+    kInvalidFirstDay, // not a weekday from 0 to 6; nothing was opened
+    kPathTooLong,     // the path did not fit the caller's buffer; nothing was opened
+    kNotOpened,       // the system would not create or empty the file
+    kNotWritten,      // not all of its bytes reached the file, which was then removed
+};
+
+struct WriteResult {
+    WriteFailure failure = WriteFailure::kNone;
+    // Why, for kNotOpened and kNotWritten: the system's code (pages/page_file.h).
+    unsigned long systemError = 0;
+    // The page that failed, 0 to 11; -1 when no page was reached.
+    int month = -1;
+
+    bool written() const { return failure == WriteFailure::kNone; }
+};
+
+// Writes `content` into the file at `path`, created or emptied. A file that could not be
+// finished is removed rather than left looking finished. The month is left at -1.
+WriteResult writeWholeFile(const char* path, FileContent& content);
+
+// Writes the pages of `year` into `directory`, which is put before the page names as it
+// is (it should end with the platform's separator), 1 January falling on `firstWeekday`
+// (0 = Sunday). Each page's path is formed in `path`, a buffer of `pathSize` bytes that the
+// caller makes as long as its directories need; after a failure it holds the path of the
+// page that failed (cut short for kPathTooLong). The first failure ends the writing: no
+// later month is attempted, and the pages before it stay complete.
+// Fills gDaysInMonth for the year, unless the weekday is refused.
+WriteResult writePageSet(std::int32_t year, int firstWeekday, const char* directory, char* path,
+                         std::size_t pathSize);

@@ -22,7 +22,7 @@ build="cmake ninja-build python3"
 windows="$build g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev"
 wine="wine wine32:i386 fonts-wine xvfb"
 pictures="xdotool imagemagick"
-native="$build g++"
+native="$build g++ help2man"
 # The one clang-format whose layout the format check holds the tree to.
 format=clang-format-19
 

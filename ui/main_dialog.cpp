@@ -8,15 +8,13 @@
 #include "pages/bounded_text.h"
 #include "pages/calendar.h"
 #include "pages/first_weekday.h"
-#include "pages/page_format.h"
-#include "pages/page_writer.h"
+#include "pages/folder_rules.h"
+#include "pages/year_text.h"
 #include "res/messages.h"
 #include "res/resource.h"
 #include "ui/about_dialog.h"
-#include "ui/directory_text.h"
 #include "ui/field_text.h"
-#include "ui/output_directory.h"
-#include "ui/year_text.h"
+#include "ui/generate_year.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "frame/idle_handler.h"
 #include "frame/message_filter.h"
 #include "frame/windows_services.h"
-#include "pages/page_format.h"
+#include "pages/folder_rules.h"
 #include "ui/ui_update_table.h"
 
 class MainDialog : public DialogWindow,

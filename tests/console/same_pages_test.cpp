@@ -74,11 +74,12 @@ TEST_F(SamePages, WindowsExeWritesWhatMonthwrightExeWrites) {
     }
 }
 
-// The native build's program, started from here as Wine starts any Unix program.
+// The native program, built from these sources before this test (its fixture), started
+// from here as Wine starts any Unix program.
 TEST_F(SamePages, NativeProgramWritesWhatMonthwrightExeWrites) {
     const std::string native = MONTHWRIGHT_NATIVE_PAGES;
-    if (!fileExists(windowsPathOf(native.c_str())))
-        GTEST_SKIP() << native << " is not built: build the native preset first";
+    ASSERT_TRUE(fileExists(windowsPathOf(native.c_str())))
+        << native << " is missing: its build, native_monthwright_pages_is_built, failed";
     ASSERT_NO_FATAL_FAILURE(generateInTheWindow());
     for (const Case& c : kCases) {
         std::string folder =

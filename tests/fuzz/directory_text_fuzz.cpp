@@ -3,7 +3,7 @@
 // appendFinalBackslash then adds a backslash unless the text ends with one or the buffer
 // has no room for it. Each buffer is exactly as large as the caller's, so that
 // AddressSanitizer sees anything read or written past it.
-#include "ui/directory_text.h"
+#include "pages/folder_rules.h"
 
 #include <algorithm>
 #include <string>

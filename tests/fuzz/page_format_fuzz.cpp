@@ -76,14 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t bufferSize = input.ConsumeIntegralInRange<std::size_t>(0, kLargePage);
     std::string earlier = input.ConsumeRandomLengthString(16);
 
-    std::int32_t calendarDays = gDaysInMonth[month];
-    gDaysInMonth[month] = days;
-
     // Static: no fresh 8 KB block for every input.
     static char large[kLargePage];
     BoundedText whole(large);
     int weekday = firstWeekday;
-    FUZZ_CHECK(formatMonthPage(whole, month, year, weekday), "%d days", days);
+    FUZZ_CHECK(formatMonthPage(whole, month, year, days, weekday), "%d days", days);
     std::string page(whole.text(), whole.length());
     checkThePage(page, month, year, firstWeekday, days);
     FUZZ_CHECK(weekday == (firstWeekday + days) % kDaysPerWeek, "ends on %d", weekday);
@@ -93,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BoundedText text(buffer.data(), bufferSize);
     text.append(earlier.c_str());
     weekday = firstWeekday;
-    bool formed = formatMonthPage(text, month, year, weekday);
+    bool formed = formatMonthPage(text, month, year, days, weekday);
     bool fits = false;
     std::string expected = cutAsPrintfCuts(earlier.c_str() + page, bufferSize, fits);
     FUZZ_CHECK(formed == fits, "%zu + %zu bytes in %zu: formed %d", std::strlen(earlier.c_str()),
@@ -107,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryPage sink(sinkFails ? 0 : -1);
     weekday = firstWeekday;
     bool fitsPageBuffer = page.size() < kPageSizeMax;
-    bool written = writeMonthPage(sink, month, year, weekday);
+    bool written = writeMonthPage(sink, month, year, days, weekday);
     FUZZ_CHECK(written == (fitsPageBuffer && !sinkFails), "%zu bytes written: %d", page.size(),
                written);
     if (!sinkFails) {
@@ -118,6 +115,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (written) FUZZ_CHECK(weekday == (firstWeekday + days) % kDaysPerWeek, "ends on %d", weekday);
 
-    gDaysInMonth[month] = calendarDays;
     return 0;
 }

@@ -1,6 +1,6 @@
 // yearFromText against its rules written out: blanks (space, tab) around decimal digits
 // whose value fits 32 bits unsigned; anything else refused, with the year left alone.
-#include "ui/year_text.h"
+#include "pages/year_text.h"
 
 #include <cwchar>
 #include <vector>

@@ -16,12 +16,11 @@ bool MemoryPage::write(const char* text, std::size_t count) {
 }
 
 std::vector<std::string> yearPages(std::int32_t year, int firstWeekday) {
-    gDaysInMonth[kFebruary] = daysInFebruary(year);
     std::vector<std::string> pages;
     int weekday = firstWeekday;
     for (int month = 0; month < kMonthsPerYear; ++month) {
         MemoryPage page;
-        writeMonthPage(page, month, year, weekday);
+        writeMonthPage(page, month, year, daysInMonth(month, year), weekday);
         pages.push_back(page.bytes);
     }
     return pages;

@@ -22,8 +22,7 @@ private:
     bool failed = false;
 };
 
-// The twelve pages of a year, January first, from 1 January on `firstWeekday`. Sets
-// February's length for the year as the writer does.
+// The twelve pages of a year, January first, from 1 January on `firstWeekday`.
 std::vector<std::string> yearPages(std::int32_t year, int firstWeekday);
 
 // February 2024, from a Thursday: 41 lines, 1,959 bytes.

@@ -18,6 +18,6 @@ installed=$(cd "$root" && find . -type f | sort | tr '\n' ' ')
 warnings=$(groff -man -ww -z "$manual" 2>&1)
 [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
 version=$("$program" --version | head -n 1)
-grep -q "^\.TH MONTHWRIGHT-PAGES 1 [^ ]* \"$version\"" "$manual" ||
+grep -q "^\.TH MONTHWRIGHT-PAGES \"1\" \"[^\"]*\" \"$version\"" "$manual" ||
     fail "the manual page does not name \"$version\""
 echo "installed $installed; the manual page is clean and names $version"

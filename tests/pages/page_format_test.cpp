@@ -43,11 +43,10 @@ TEST(PageFormat, WeekdaysRunOnThroughThe2024Calendar) {
 TEST(PageFormat, AYearsPagesEndOnTheDayBeforeTheNextYear) {
     const std::int32_t years[] = {2024, 2023, 2000, 1900, 2100, 1, 0, -1, -100, -400};
     for (std::int32_t year : years) {
-        gDaysInMonth[kFebruary] = daysInFebruary(year);
         int weekday = gregorianFirstWeekday(year);
         for (int month = 0; month < kMonthsPerYear; ++month) {
             MemoryPage page;
-            ASSERT_TRUE(writeMonthPage(page, month, year, weekday));
+            ASSERT_TRUE(writeMonthPage(page, month, year, daysInMonth(month, year), weekday));
         }
         EXPECT_EQ(weekday, gregorianFirstWeekday(year + 1)) << year;
     }
@@ -68,9 +67,10 @@ TEST(PageFormat, EveryPageHasTheFormulaSizeAndPlainAsciiLines) {
         for (int month = 0; month < kMonthsPerYear; ++month) {
             const std::string& page = pages[month];
             SCOPED_TRACE(std::to_string(year) + " month " + std::to_string(month));
-            EXPECT_EQ(page.size(), formulaPageSize(month, year, gDaysInMonth[month]));
+            int days = daysInMonth(month, year);
+            EXPECT_EQ(page.size(), formulaPageSize(month, year, days));
             std::vector<std::string> lines = linesOf(page);
-            EXPECT_EQ(lines.size(), static_cast<std::size_t>(gDaysInMonth[month] + 12));
+            EXPECT_EQ(lines.size(), static_cast<std::size_t>(days + 12));
             for (const std::string& line : lines) {
                 EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) {
                     return c >= 0x20 && c < 0x7F;
@@ -114,14 +114,13 @@ TEST(PageFormat, LineEndIsOneWriteOfCrLf) {
 
 // Whichever write fails, the page reports it and writes nothing more.
 TEST(PageFormat, StopsAtTheFirstFailedWrite) {
-    gDaysInMonth[kFebruary] = 29;
     MemoryPage whole;
     int weekday = 0;
-    ASSERT_TRUE(writeMonthPage(whole, kFebruary, 2024, weekday));
+    ASSERT_TRUE(writeMonthPage(whole, kFebruary, 2024, 29, weekday));
     for (int failing = 0; failing < static_cast<int>(whole.writeSizes.size()); ++failing) {
         MemoryPage page(failing);
         weekday = 0;
-        EXPECT_FALSE(writeMonthPage(page, kFebruary, 2024, weekday)) << failing;
+        EXPECT_FALSE(writeMonthPage(page, kFebruary, 2024, 29, weekday)) << failing;
         EXPECT_EQ(page.writesAfterFailure, 0) << failing;
     }
 }
@@ -130,7 +129,7 @@ TEST(PageFormat, StopsAtTheFirstFailedWrite) {
 TEST(PageFormat, TheLongestPageIsWrittenWhole) {
     MemoryPage page;
     int weekday = 0;
-    ASSERT_TRUE(writeMonthPage(page, 11, INT32_MIN, weekday));
+    ASSERT_TRUE(writeMonthPage(page, 11, INT32_MIN, 31, weekday));
     EXPECT_EQ(page.bytes.size(), formulaPageSize(11, INT32_MIN, 31));
     EXPECT_EQ(page.writeSizes, std::vector<std::size_t>{page.bytes.size()});
     EXPECT_LT(page.bytes.size(), kPageSizeMax);

@@ -1,8 +1,11 @@
-// The page writer as the program runs it: real files, and real message boxes, which the
-// test answers itself and reads back (text, icon, owner).
+// The page set natively: what it writes, and what it returns when a page fails, on real
+// files. (Under Wine the window program's tests run the same code through generateYear.)
 #include "pages/page_writer.h"
 
-#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -10,203 +13,115 @@
 
 #include "pages/calendar.h"
 #include "tests/harness/expected.h"
-#include "tests/harness/message_boxes.h"
+#include "tests/harness/native_files.h"
 #include "tests/harness/page_bytes.h"
-#include "tests/harness/windows_helpers.h"
 
 namespace {
 
-struct Outcome {
-    int result;
-    std::vector<ShownMessage> messages;
-};
-
-class PageWriterTest : public ::testing::Test {
+class PageWriter : public ::testing::Test {
 protected:
-    Outcome generate(std::int32_t year, int firstWeekday, const std::string& directory) {
-        MessageBoxes boxes;
-        int result = generateYear(owner.handle(), year, firstWeekday, directory.c_str());
-        return {result, boxes.shown()};
-    }
+    std::string page(int month) const { return pagePath(directory, month); }
 
-    void expectOnlyError(const Outcome& outcome, const std::string& text) {
-        EXPECT_EQ(outcome.result, -1);
-        ASSERT_EQ(outcome.messages.size(), 1u);
-        const ShownMessage& message = outcome.messages[0];
-        EXPECT_EQ(message.text, text);
-        EXPECT_EQ(message.caption, "Monthwright");
-        EXPECT_EQ(message.icon, static_cast<UINT>(MB_ICONERROR));
-        EXPECT_EQ(message.owner, owner.handle());
+    WriteResult write(std::int32_t year, int firstWeekday) {
+        path.assign(directory.size() + 8, '\0');
+        return writePageSet(year, firstWeekday, directory.c_str(), &path[0], path.size());
     }
-
-    std::string page(int month) const { return pagePath(directory.path(), month); }
+    std::string failedPath() const { return path.c_str(); }
 
     void fillWithOldPages() {
         for (int month = 0; month < kMonthsPerYear; ++month)
             ASSERT_TRUE(writeFile(page(month), oldPage(month)));
     }
 
-    // Pages before `month` are this generation's, the rest as fillWithOldPages left them.
-    void expectNewPagesBefore(int month, const std::vector<std::string>& expected) {
+    void expectNewPagesBefore(int month) {
+        std::vector<std::string> expected = yearPages(2024, 1);
         for (int earlier = 0; earlier < month; ++earlier)
             EXPECT_EQ(readFile(page(earlier)), expected[earlier]) << earlier;
         for (int later = month + 1; later < kMonthsPerYear; ++later)
             EXPECT_EQ(readFile(page(later)), oldPage(later)) << later;
     }
 
-    ScratchDirectory directory{"writer"};
-    OwnerWindow owner;
+    ScratchFolder scratch{"page-set"};
+    std::string directory = scratch.path() + "/";
+    std::string path;
 };
 
-TEST_F(PageWriterTest, WritesTheTwelvePagesOfTheYear) {
-    Outcome outcome = generate(2024, 1, directory.path());
-    EXPECT_EQ(outcome.result, 0);
-    EXPECT_TRUE(outcome.messages.empty());
+TEST_F(PageWriter, WritesTheTwelvePagesAndSetsFebruary) {
+    WriteResult result = write(2024, 1);
+    EXPECT_TRUE(result.written());
+    EXPECT_EQ(result.month, -1);
+    EXPECT_EQ(gDaysInMonth[kFebruary], 29);
     std::vector<std::string> expected = yearPages(2024, 1);
     for (int month = 0; month < kMonthsPerYear; ++month)
         EXPECT_EQ(readFile(page(month)), expected[month]) << month;
-    EXPECT_EQ(readFile(page(1)), kFebruary2024);
-    EXPECT_EQ(filesIn(directory.path()).size(), 12u);
+    EXPECT_EQ(namesIn(scratch.path()).size(), 12u);
 }
 
-TEST_F(PageWriterTest, FebruaryFollowsTheGregorianRule) {
+TEST_F(PageWriter, SaysWhichPageFailedAndTheSystemsReason) {
     struct Case {
-        std::int32_t year;
-        int days;
+        int month;
+        const char* fault;
+        WriteFailure failure;
+        int error;
     };
-    const Case cases[] = {{2000, 29}, {2024, 29}, {0, 29},    {-4, 29}, {1900, 28},
-                          {2100, 28}, {2023, 28}, {-100, 28}, {-1, 28}};
+    const Case cases[] = {
+        {5, "folder", WriteFailure::kNotOpened, EISDIR},
+        {0, "folder", WriteFailure::kNotOpened, EISDIR},
+        {3, "full", WriteFailure::kNotWritten, ENOSPC},
+        {11, "full", WriteFailure::kNotWritten, ENOSPC},
+    };
     for (const Case& c : cases) {
-        ASSERT_EQ(generate(c.year, 1, directory.path()).result, 0);
-        EXPECT_EQ(gDaysInMonth[kFebruary], c.days) << c.year;
-        EXPECT_EQ(readFile(page(1)).size(), formulaPageSize(1, c.year, c.days)) << c.year;
+        SCOPED_TRACE(std::to_string(c.month) + " " + c.fault);
+        fillWithOldPages();
+        ASSERT_EQ(unlink(page(c.month).c_str()), 0);
+        if (std::string(c.fault) == "folder")
+            ASSERT_EQ(mkdir(page(c.month).c_str(), 0777), 0);
+        else
+            ASSERT_EQ(symlink("/dev/full", page(c.month).c_str()), 0);
+
+        WriteResult result = write(2024, 1);
+        EXPECT_EQ(result.failure, c.failure);
+        EXPECT_EQ(result.systemError, static_cast<unsigned long>(c.error));
+        EXPECT_EQ(result.month, c.month);
+        EXPECT_EQ(failedPath(), page(c.month));
+        expectNewPagesBefore(c.month);
+        struct stat entry;
+        bool left = lstat(page(c.month).c_str(), &entry) == 0;
+        EXPECT_EQ(left, c.failure == WriteFailure::kNotOpened) << "an unfinished page is removed";
+        rmdir(page(c.month).c_str());
     }
 }
 
-TEST_F(PageWriterTest, March1900BeginsOnItsGregorianWeekday) {
-    ASSERT_EQ(generate(1900, 1, directory.path()).result, 0);
-    std::string march = readFile(page(2));
-    EXPECT_NE(march.find("<tt>\r\n1 Thu  "), std::string::npos) << "1 March 1900 was a Thursday";
+TEST_F(PageWriter, MissingFolderFailsAtTheFirstPage) {
+    directory = scratch / "missing/";
+    WriteResult result = write(2024, 1);
+    EXPECT_EQ(result.failure, WriteFailure::kNotOpened);
+    EXPECT_EQ(result.systemError, static_cast<unsigned long>(ENOENT));
+    EXPECT_EQ(result.month, 0);
+    EXPECT_EQ(failedPath(), directory + "0.htm");
 }
 
-TEST_F(PageWriterTest, RefusesAFirstWeekdayOutsideTheWeek) {
-    ASSERT_EQ(generate(2023, 0, directory.path()).result, 0);
+TEST_F(PageWriter, RefusesAWeekdayOutsideTheWeekBeforeAnything) {
+    ASSERT_TRUE(write(2023, 0).written());
     fillWithOldPages();
-    for (int firstWeekday : {7, -1, 100}) {
-        Outcome outcome = generate(2024, firstWeekday, directory.path());
-        expectOnlyError(outcome, "Invalid first day. Must be in the range 0..6");
-        EXPECT_EQ(gDaysInMonth[kFebruary], 28) << "February of the last generation, 2023";
-        expectNewPagesBefore(0, {});
-        EXPECT_EQ(filesIn(directory.path()).size(), 12u);
+    for (int firstWeekday : {-1, 7}) {
+        gDaysInMonth[kFebruary] = 28;
+        WriteResult result = write(2024, firstWeekday);
+        EXPECT_EQ(result.failure, WriteFailure::kInvalidFirstDay);
+        EXPECT_EQ(result.month, -1);
+        EXPECT_EQ(gDaysInMonth[kFebruary], 28) << "February of 2023, the year written before";
+        expectNewPagesBefore(0);
     }
 }
 
-TEST_F(PageWriterTest, MissingDirectoryIsReportedWithThePathOfTheFirstPage) {
-    std::string missing = directory.file("missing\\");
-    Outcome outcome = generate(2024, 1, missing);
-    expectOnlyError(outcome, "Cannot write file " + missing + "0.htm");
-    EXPECT_FALSE(fileExists(missing));
-}
-
-// A page another process holds open without sharing cannot be opened even by root.
-TEST_F(PageWriterTest, PageHeldOpenByAnotherProcessStopsTheGeneration) {
-    fillWithOldPages();
-    Outcome outcome;
-    {
-        FileHolder holder(page(5));
-        ASSERT_TRUE(holder.holding());
-        outcome = generate(2024, 1, directory.path());
-    }
-    expectOnlyError(outcome, "Cannot write file " + page(5));
-    expectNewPagesBefore(5, yearPages(2024, 1));
-    EXPECT_EQ(readFile(page(5)), oldPage(5));
-}
-
-// Wine leaves permission checks to the kernel, and root may write a read-only file: then
-// the writer rightly writes it. For anyone else the read-only page stops the generation.
-TEST_F(PageWriterTest, ReadOnlyPageStopsTheGenerationWhenTheSystemRefusesIt) {
-    fillWithOldPages();
-    ASSERT_TRUE(SetFileAttributesA(page(5).c_str(), FILE_ATTRIBUTE_READONLY));
-    HANDLE probe =
-        CreateFileA(page(5).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    bool systemRefusesWrites = probe == INVALID_HANDLE_VALUE;
-    if (!systemRefusesWrites) CloseHandle(probe);
-
-    Outcome outcome = generate(2024, 1, directory.path());
-    SetFileAttributesA(page(5).c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (systemRefusesWrites) {
-        expectOnlyError(outcome, "Cannot write file " + page(5));
-        expectNewPagesBefore(5, yearPages(2024, 1));
-        EXPECT_EQ(readFile(page(5)), oldPage(5));
-    } else {
-        EXPECT_EQ(outcome.result, 0);
-        EXPECT_EQ(readFile(page(5)), yearPages(2024, 1)[5]);
-    }
-}
-
-// Wine does not enforce MAX_PATH, but Linux refuses a file name of more than 255 bytes:
-// here the directory text of 260 characters ends in a name of 257 without a backslash.
-TEST_F(PageWriterTest, PathTheFileSystemRefusesIsReportedInFull) {
-    std::string directoryText = "C:\\" + std::string(257, 'n');
-    Outcome outcome = generate(2024, 1, directoryText);
-    expectOnlyError(outcome, "Cannot write file " + directoryText + "0.htm");
-    EXPECT_FALSE(fileExists(directoryText + "0.htm"));
-}
-
-// Longer than any the dialog gives: refused before any file is opened, since a shortened
-// path would name some other file.
-TEST_F(PageWriterTest, DirectoryTooLongForAPagePathIsRefused) {
-    std::string directoryText = directory.path() + std::string(300, 'n') + "\\";
-    Outcome outcome = generate(2024, 1, directoryText);
-    EXPECT_EQ(outcome.result, -1);
-    ASSERT_EQ(outcome.messages.size(), 1u);
-    EXPECT_EQ(outcome.messages[0].text.rfind("Cannot write file " + directory.path(), 0), 0u);
-    EXPECT_TRUE(filesIn(directory.path()).empty());
-}
-
-// 3.htm is a link to /dev/full: it opens, and the write fails as on a full disk. (Wine
-// cannot delete a link to a device, so whether the writer removes the unfinished page is
-// shown by page_writer_limit_test, on a regular file.)
-TEST_F(PageWriterTest, FullDiskStopsTheGenerationAtThatPage) {
-    fillWithOldPages();
-    DeleteFileA(page(3).c_str());
-    std::string link = unixPathOf(page(3));
-    ASSERT_FALSE(link.empty()) << "not running under Wine";
-    ASSERT_TRUE(
-        runUnixCommand("/bin/ln -s /dev/full " + link, [&] { return fileExists(page(3)); }));
-
-    Outcome outcome = generate(2024, 1, directory.path());
-    runUnixCommand("/bin/rm -f " + link, [&] { return !fileExists(page(3)); });
-    expectOnlyError(outcome, "Cannot write file " + page(3));
-    expectNewPagesBefore(3, yearPages(2024, 1));
-}
-
-TEST_F(PageWriterTest, ReplacesLongerOldPagesWhole) {
-    ASSERT_TRUE(writeFile(page(0), std::string(10000, 'x')));
-    ASSERT_EQ(generate(2024, 1, directory.path()).result, 0);
-    EXPECT_EQ(readFile(page(0)), yearPages(2024, 1)[0]);
-}
-
-TEST_F(PageWriterTest, DirectoryWithoutFinalBackslashPrefixesTheNames) {
-    ASSERT_EQ(generate(2024, 1, directory.path() + "Pages").result, 0);
-    EXPECT_TRUE(fileExists(directory.file("Pages0.htm")));
-    EXPECT_TRUE(fileExists(directory.file("Pages11.htm")));
-    EXPECT_FALSE(fileExists(page(0)));
-}
-
-// The longest directory the dialog hands on gives page paths of 265 and 266 characters.
-TEST_F(PageWriterTest, LongestDirectoryGivesPathsBeyondMaxPath) {
-    std::string deep = directory.path();
-    while (deep.size() < 260) {
-        std::size_t part = std::min<std::size_t>(100, 260 - deep.size() - 1);
-        deep += std::string(part, 'd') + "\\";
-        ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr)) << deep;
-    }
-    ASSERT_EQ(deep.size(), 260u);
-    ASSERT_EQ(generate(2024, 1, deep).result, 0);
-    EXPECT_EQ(readFile(deep + "0.htm"), yearPages(2024, 1)[0]);
-    EXPECT_EQ((deep + "11.htm").size(), 266u);
-    EXPECT_EQ(readFile(deep + "11.htm"), yearPages(2024, 1)[11]);
+// A path that does not fit the caller's buffer is not cut short into another file's name.
+TEST_F(PageWriter, PathLongerThanTheBufferIsRefusedUnopened) {
+    char small[16];
+    WriteResult result = writePageSet(2024, 1, directory.c_str(), small, sizeof small);
+    EXPECT_EQ(result.failure, WriteFailure::kPathTooLong);
+    EXPECT_EQ(result.month, 0);
+    EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{});
+    EXPECT_EQ(std::string(small), directory.substr(0, sizeof small - 1));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The Output directory as the page writer gets it, in this process's own code page. The
 // cases hold in every code page; the end-to-end tests run the program under several.
-#include "ui/output_directory.h"
+#include "pages/folder_rules.h"
 
 #include <string>
 

@@ -1,10 +1,9 @@
-#include "ui/output_directory.h"
+#include "pages/folder_rules.h"
 
 #include <cwchar>
 #include <iterator>
 
-#include "frame/windows_services.h"
-#include "ui/directory_text.h"
+#include <windows.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/directory_text.h"
+#include "pages/folder_rules.h"
 
 #include <cstring>
 #include <cwchar>

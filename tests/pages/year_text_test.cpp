@@ -1,4 +1,4 @@
-#include "ui/year_text.h"
+#include "pages/year_text.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // write_year_pages <directory> <year> <first weekday>: the writer's pages for one year.
 #include <cstdlib>
 
-#include "pages/page_writer.h"
+#include "ui/generate_year.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) return 2;

@@ -2,13 +2,13 @@
 // January's page (2,075 bytes for 2024) fail part of the way through, on a regular file.
 #include <gtest/gtest.h>
 
-#include "pages/page_writer.h"
 #include "tests/harness/message_boxes.h"
 #include "tests/harness/windows_helpers.h"
+#include "ui/generate_year.h"
 
 namespace {
 
-TEST(PageWriterUnderFileSizeLimit, RemovesThePageItCouldNotFinish) {
+TEST(GenerateYearUnderFileSizeLimit, RemovesThePageItCouldNotFinish) {
     ScratchDirectory directory("limit");
     OwnerWindow owner;
     MessageBoxes boxes;
