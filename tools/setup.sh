@@ -21,7 +21,8 @@ set -eu
 build="cmake ninja-build python3"
 windows="$build g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev"
 wine="wine wine32:i386 fonts-wine xvfb"
-pictures="xdotool imagemagick"
+# The driver's pictures of the window.
+pictures=imagemagick
 native="$build g++ help2man"
 # The one clang-format whose layout the format check holds the tree to.
 format=clang-format-19
@@ -29,14 +30,16 @@ format=clang-format-19
 packages=
 for group in "$@"; do
     case "$group" in
-    run | screenshots) packages="$packages $windows $wine $pictures" ;;
+    # run.sh asks xdotool whether the caller's display can be reached.
+    run) packages="$packages $windows $wine $pictures xdotool" ;;
+    screenshots) packages="$packages $windows $wine $pictures" ;;
     bench) packages="$packages $windows $wine" ;;
     package) packages="$packages $native $windows dpkg-dev file" ;;
     fuzz) packages="$packages $build clang libclang-rt-dev" ;;
     print) packages="$packages $native chromium poppler-utils imagemagick" ;;
     release) packages="$packages $windows" ;;
     all)
-        packages="$packages $windows $wine $pictures $native googletest clang libclang-rt-dev
+        packages="$packages $windows $wine $pictures xdotool $native googletest clang libclang-rt-dev
           xauth opensp sgml-data w3c-sgml-lib python3-pefile locales
           dpkg-dev lintian groff-base file unzip
           chromium firefox-esr poppler-utils python3-pil $format"
