@@ -24,6 +24,9 @@ wine="wine wine32:i386 fonts-wine xvfb"
 # The driver's pictures of the window.
 pictures=imagemagick
 native="$build g++ help2man"
+# Chromium's sandbox for a user who is not root, where the system gives it no namespaces
+# of its own (a chroot, or a kernel that keeps them from users).
+browser="chromium chromium-sandbox"
 # The one clang-format whose layout the format check holds the tree to.
 format=clang-format-19
 
@@ -36,13 +39,13 @@ for group in "$@"; do
     bench) packages="$packages $windows $wine" ;;
     package) packages="$packages $native $windows dpkg-dev file" ;;
     fuzz) packages="$packages $build clang libclang-rt-dev" ;;
-    print) packages="$packages $native chromium poppler-utils imagemagick" ;;
+    print) packages="$packages $native $browser poppler-utils imagemagick" ;;
     release) packages="$packages $windows" ;;
     all)
         packages="$packages $windows $wine $pictures xdotool $native googletest clang libclang-rt-dev
           xauth opensp sgml-data w3c-sgml-lib python3-pefile locales
           dpkg-dev lintian groff-base file unzip
-          chromium firefox-esr poppler-utils python3-pil $format"
+          $browser firefox-esr poppler-utils python3-pil $format"
         # The print checks' node packages need Node.js and npm; a Node.js from elsewhere
         # (one that brings its own npm) is used as it is.
         if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then

@@ -8,7 +8,8 @@ fail() { echo "deb_test: $*" >&2; exit 1; }
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-deb=$("$source_dir/tools/package.sh" deb | tail -n 1)
+# With the umask that Debian gives a user of their own group (002), which must not show.
+deb=$(umask 002 && "$source_dir/tools/package.sh" deb | tail -n 1)
 [ -f "$deb" ] || fail "tools/package.sh deb made no package"
 echo "built $deb"
 
