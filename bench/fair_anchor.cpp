@@ -19,9 +19,12 @@
 namespace {
 
 void centreOnWorkArea(HWND dialog) {
-    RECT window, area;
+    RECT window;
     GetWindowRect(dialog, &window);
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& area = monitor.rcWork;
     int x = area.left + ((area.right - area.left) - (window.right - window.left)) / 2;
     int y = area.top + ((area.bottom - area.top) - (window.bottom - window.top)) / 2;
     SetWindowPos(dialog, nullptr, x, y, -1, -1, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

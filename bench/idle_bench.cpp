@@ -17,7 +17,7 @@
 #include "bench/bench_support.h"
 #include "bench/wine_process.h"
 #include "res/resource.h"
-#include "tests/harness/program_driver.h"
+#include "tests/harness/program.h"
 #include "tests/harness/windows_helpers.h"
 
 namespace {

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    // The pages as generateYear writes them, formed in memory beforehand.
+    // The pages generateYear writes, formed in memory beforehand as the tests expect them.
     std::vector<std::string> raw = yearPages(year, firstWeekday);
     std::size_t totalBytes = 0;
     for (const std::string& page : raw)

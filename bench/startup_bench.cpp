@@ -14,7 +14,7 @@
 
 #include "bench/bench_support.h"
 #include "bench/wine_process.h"
-#include "tests/harness/program_driver.h"
+#include "tests/harness/program.h"
 
 namespace {
 

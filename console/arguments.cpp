@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "console/ascii_text.h"
 #include "console/weekday_name.h"
 #include "console/year_list.h"
 
@@ -24,14 +25,6 @@ const Option kOptions[] = {
     {0, "version", false, OptionId::kVersion},
 };
 
-template <class Char> bool isAsciiText(std::basic_string_view<Char> text, std::string_view ascii) {
-    if (text.size() != ascii.size()) return false;
-    for (std::size_t at = 0; at < ascii.size(); ++at) {
-        if (text[at] != static_cast<Char>(ascii[at])) return false;
-    }
-    return true;
-}
-
 template <class Char> const Option* longOption(std::basic_string_view<Char> name) {
     for (const Option& option : kOptions) {
         if (isAsciiText(name, option.longName)) return &option;
@@ -46,11 +39,9 @@ template <class Char> const Option* shortOption(Char name) {
     return nullptr;
 }
 
-template <class Char> bool isDigit(Char character) { return character >= '0' && character <= '9'; }
-
 // "-x..." with a letter after the dash; "-1", "-" and "" are years (good or bad).
 template <class Char> bool looksLikeOption(const std::basic_string<Char>& argument) {
-    return argument.size() >= 2 && argument[0] == '-' && !isDigit(argument[1]);
+    return argument.size() >= 2 && argument[0] == '-' && !isAsciiDigit(argument[1]);
 }
 
 template <class Char> class Reader {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "console/ascii_text.h"
 
-template <class Char> bool isDigit(Char character) { return character >= '0' && character <= '9'; }
+namespace {
 
 template <class Char> bool readYear(std::basic_string_view<Char> text, std::int32_t& year) {
     bool negative = !text.empty() && text.front() == '-';
@@ -14,7 +14,7 @@ template <class Char> bool readYear(std::basic_string_view<Char> text, std::int3
     constexpr std::int64_t kBeyond = std::int64_t{INT32_MAX} + 2;
     std::int64_t magnitude = 0;
     for (Char character : text) {
-        if (!isDigit(character)) return false;
+        if (!isAsciiDigit(character)) return false;
         magnitude = std::min(magnitude * 10 + (character - '0'), kBeyond);
     }
     std::int64_t value = negative ? -magnitude : magnitude;

@@ -11,6 +11,18 @@ bool isShownNormally(HWND window) {
     return (style & WS_VISIBLE) && !(style & WS_MINIMIZE);
 }
 
+// The work area of the monitor that holds `window`, or of the nearest one when none does:
+// a box over a window on a second monitor stays on that monitor.
+RECT workAreaOf(HWND window) {
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor))
+        return monitor.rcWork;
+    RECT area = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
 } // namespace
 
 BOOL WindowRef::placeCentred(HWND reference) {
@@ -30,7 +42,8 @@ BOOL WindowRef::placeCentred(HWND reference) {
         MapWindowPoints(reference, parent, reinterpret_cast<POINT*>(&centreRect), 2);
     } else {
         if (reference && !isShownNormally(reference)) reference = nullptr;
-        SystemParametersInfoA(SPI_GETWORKAREA, 0, &areaRect, 0);
+        // Without a reference, the monitor the window itself is on.
+        areaRect = workAreaOf(reference ? reference : window);
         if (reference)
             GetWindowRect(reference, &centreRect);
         else

@@ -1,6 +1,9 @@
-// The Windows services Monthwright calls, all in their ANSI forms where there is a choice:
+// The Windows services Monthwright calls, in their ANSI forms where there is a choice,
+// but for the fields' texts, read wide so that their conversion to the code page can be
+// checked (ui/field_text.h, pages/folder_rules.h):
 //   user32    dialogs from templates, dialog procedures, controls, message boxes, the
-//             message loop, the system menu, icons, window placement;
+//             message loop, the system menu, icons, window placement and the monitors'
+//             work areas;
 //   kernel32  thread identity, critical sections, code memory and the instruction cache,
 //             the system time, the temporary-files path, code-page conversion;
 //   ole32     COM for the thread; oleaut32 the date parser; comctl32 the control classes.

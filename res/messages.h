@@ -11,6 +11,8 @@ inline constexpr char kYearNotANumberMessage[] = "Year must be a whole number fr
 inline constexpr char kDirectoryTooLongMessage[] = "Output directory is too long";
 inline constexpr char kDirectoryNotInCodePageMessage[] =
     "Output directory has characters this program cannot use";
+// When there is no memory to read the Year or the Output directory field with.
+inline constexpr char kNoMemoryMessage[] = "Not enough memory to read the fields";
 
 // Get first day, and the Start day when the window opens.
 inline constexpr char kNoFirstDayMessage[] = "Error getting first day";

@@ -1,6 +1,8 @@
 # shellcheck shell=bash
 # Source this (bash), then:
-#   wine_env_up [virtual|display]   starts the environment in the folder $WINE_ENV_ROOT
+#   wine_env_up [virtual|display|monitors]
+#                                   starts the environment in the folder $WINE_ENV_ROOT;
+#                                   monitors: two monitors side by side, no virtual desktop
 #   wine_env_down                   stops it; does nothing unless wine_env_up ran, so an
 #                                   exit trap may call it at any time
 #   windows_path <path>             the path as the prefix's programs see it, ending in a
@@ -30,9 +32,12 @@ wine_env_up() {
     if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then export LANG=C.UTF-8; fi
     # No Mono or Gecko installers, no menu entries written to $HOME.
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    WINE_ENV_XVFB_PID=
+    WINE_ENV_XVFB_PID=''
+    WINE_ENV_XEPHYR_PID=''
     if [ "$mode" = virtual ]; then
-        _wine_env_start_xvfb || return 1
+        _wine_env_start_xvfb 1024x768 || return 1
+    elif [ "$mode" = monitors ]; then
+        _wine_env_start_xvfb 2048x1024 && _wine_env_start_two_monitors || return 1
     fi
     _wine_env_arm_watchdog
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -55,11 +60,13 @@ wine_env_down() {
         wineserver -k </dev/null >/dev/null 2>&1
         _wine_env_remove_server_dir "$WINEPREFIX"
     fi
-    if [ -n "${WINE_ENV_XVFB_PID:-}" ]; then
-        kill "$WINE_ENV_XVFB_PID" 2>/dev/null
-        wait "$WINE_ENV_XVFB_PID" 2>/dev/null
-    fi
-    WINE_ENV_XVFB_PID=
+    local pid
+    for pid in ${WINE_ENV_XEPHYR_PID:-} ${WINE_ENV_XVFB_PID:-}; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    WINE_ENV_XVFB_PID=''
+    WINE_ENV_XEPHYR_PID=''
     return 0
 }
 
@@ -67,7 +74,7 @@ _wine_env_start_xvfb() {
     local display_file="$WINE_ENV_ROOT/display"
     rm -f "$display_file"
     # -displayfd: Xvfb picks a free display itself and writes its number once it is ready.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp \
         3>"$display_file" </dev/null >"$WINE_ENV_ROOT/xvfb.log" 2>&1 &
     WINE_ENV_XVFB_PID=$!
     local tries=0
@@ -75,6 +82,28 @@ _wine_env_start_xvfb() {
         tries=$((tries + 1))
         if [ $tries -gt 100 ] || ! kill -0 "$WINE_ENV_XVFB_PID" 2>/dev/null; then
             echo "wine-env: Xvfb did not start (see $WINE_ENV_ROOT/xvfb.log)" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    export DISPLAY=":$(tr -d ' \n' <"$display_file")"
+}
+
+# Xephyr in a window of that display, with two screens joined by Xinerama: a monitor of
+# 1024x768 and, to its right, one of 800x600. (Xvfb itself puts every screen at 0,0.)
+# Xephyr ends with the Xvfb it draws on, so the watchdog need not know it.
+_wine_env_start_two_monitors() {
+    local display_file="$WINE_ENV_ROOT/display-monitors"
+    rm -f "$display_file"
+    command -v Xephyr >/dev/null || { echo "wine-env: Xephyr is not installed" >&2; return 1; }
+    Xephyr -displayfd 3 +xinerama -screen 1024x768+0+0 -screen 800x600+1024+0 -nolisten tcp \
+        3>"$display_file" </dev/null >"$WINE_ENV_ROOT/xephyr.log" 2>&1 &
+    WINE_ENV_XEPHYR_PID=$!
+    local tries=0
+    until [ -s "$display_file" ]; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ] || ! kill -0 "$WINE_ENV_XEPHYR_PID" 2>/dev/null; then
+            echo "wine-env: Xephyr did not start (see $WINE_ENV_ROOT/xephyr.log)" >&2
             return 1
         fi
         sleep 0.1
@@ -127,6 +156,11 @@ _wine_env_apply_settings() {
             echo
             echo '[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]'
             echo '"Default"="800x600"'
+        elif [ "$mode" = monitors ]; then
+            # Xephyr's RandR shows its first screen only; its Xinerama shows both.
+            echo
+            echo '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]'
+            echo '"UseXRandR"="N"'
         fi
     } >"$settings"
     cmp -s "$settings" "$WINEPREFIX/applied-settings.reg" && return 0

@@ -15,7 +15,7 @@ public:
     FieldText& operator=(const FieldText&) = delete;
 
     // False when there was no memory for the text; it is then empty.
-    bool whole() const { return characters != nullptr; }
+    bool allocated() const { return characters != nullptr; }
     // Terminated; may be changed in place within its length.
     wchar_t* text() { return characters ? characters : empty; }
     std::size_t length() const { return count; }

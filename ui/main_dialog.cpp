@@ -159,10 +159,7 @@ LRESULT MainDialog::onGenerate(WORD, WORD, HWND, BOOL&) {
         return 0;
     }
     std::uint32_t year;
-    if (!readYear(year)) {
-        showMessage(window, kYearNotANumberMessage, MB_ICONERROR);
-        return 0;
-    }
+    if (!readYear(year)) return 0;
     char directory[kDirectoryMax + 1];
     if (!readDirectory(directory)) return 0;
     // Passed on bit for bit: 4294967295 is the year -1.
@@ -172,20 +169,27 @@ LRESULT MainDialog::onGenerate(WORD, WORD, HWND, BOOL&) {
     return 0;
 }
 
+// The year as the field holds it; on a refusal it says why.
 bool MainDialog::readYear(std::uint32_t& year) {
     FieldText field(window, IDC_YEAR);
-    return field.whole() && yearFromText(field.text(), field.length(), year);
+    if (!field.allocated()) {
+        showMessage(window, kNoMemoryMessage, MB_ICONERROR);
+        return false;
+    }
+    if (yearFromText(field.text(), field.length(), year)) return true;
+    showMessage(window, kYearNotANumberMessage, MB_ICONERROR);
+    return false;
 }
 
 // The text as it stands in the field, trimmed and completed; on a refusal it says why.
 bool MainDialog::readDirectory(char (&directory)[kDirectoryMax + 1]) {
     FieldText field(window, IDC_OUTPUT_DIR);
-    DirectoryVerdict verdict = DirectoryVerdict::kTooLong; // without memory for the text
-    if (field.whole()) {
-        std::size_t length = trimTrailingSpace(field.text(), field.length());
-        verdict = writerDirectoryOf(field.text(), length, directory);
+    if (!field.allocated()) {
+        showMessage(window, kNoMemoryMessage, MB_ICONERROR);
+        return false;
     }
-    switch (verdict) {
+    std::size_t length = trimTrailingSpace(field.text(), field.length());
+    switch (writerDirectoryOf(field.text(), length, directory)) {
     case DirectoryVerdict::kUsable: return true;
     case DirectoryVerdict::kTooLong:
         showMessage(window, kDirectoryTooLongMessage, MB_ICONERROR);

@@ -1,6 +1,6 @@
 // UiUpdateTable: per-entry state for a dialog class's update map, and the container
-// windows of the dialog. The main dialog's map is empty and nothing reads the table yet:
-// it is built, receives the dialog's window and is released.
+// windows of the dialog. The main dialog's map is empty, so its table holds the end
+// entry's state and the dialog's window, and releasing them is all that is done with it.
 #pragma once
 
 #include <cstdint>

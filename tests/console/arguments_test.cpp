@@ -210,6 +210,7 @@ TEST(ReadCommand, RefusesWhatIsNotAYearNamingTheArgument) {
         {{"1 ..5"}, UsageError::kNotAYear, "1 ..5"},
         {{"2024", "2025", "x"}, UsageError::kNotAYear, "x"},
         {{"--", "-o"}, UsageError::kNotAYear, "-o"},
+        {{"--", "--", "2024"}, UsageError::kNotAYear, "--"}, // only the first ends the options
         {{"2025..2024"}, UsageError::kReversedRange, "2025..2024"},
         {{"-1..-5"}, UsageError::kReversedRange, "-1..-5"},
         {{"2147483647..-2147483648"}, UsageError::kReversedRange, "2147483647..-2147483648"},

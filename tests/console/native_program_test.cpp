@@ -44,7 +44,7 @@ void fillWithOldPages(const std::string& folder) {
 
 // Pages before `month` are the run's, those after it as fillWithOldPages left them.
 void expectNewPagesBefore(const std::string& folder, int month, std::int32_t year) {
-    std::vector<std::string> expected = yearPages(year, gregorianFirstWeekday(year));
+    std::vector<std::string> expected = yearPages(year, gregorianWeekdayOfNewYear(year));
     for (int earlier = 0; earlier < month; ++earlier)
         EXPECT_EQ(readFile(page(folder, earlier)), expected[earlier]) << earlier;
     for (int later = month + 1; later < kMonthsPerYear; ++later)
@@ -113,17 +113,17 @@ TEST_F(NativeProgram, OneYearGoesIntoTheFolderAndMoreIntoAFolderForEach) {
     EXPECT_EQ(namesIn(scratch / "several"), (std::vector<std::string>{"2023", "2024", "2025"}));
     for (std::int32_t year : {2023, 2024, 2025})
         expectYearIn(scratch / ("several/" + std::to_string(year)), year,
-                     gregorianFirstWeekday(year));
+                     gregorianWeekdayOfNewYear(year));
 
     expectQuietSuccess(run({"-1..1", "-orange/of/years"}));
     EXPECT_EQ(namesIn(scratch / "range/of/years"), (std::vector<std::string>{"-1", "0", "1"}));
-    expectYearIn(scratch / "range/of/years/-1", -1, gregorianFirstWeekday(-1));
+    expectYearIn(scratch / "range/of/years/-1", -1, gregorianWeekdayOfNewYear(-1));
 
     expectQuietSuccess(run({"-o", "a range of one", "2024..2024"}));
     expectYearIn(scratch / "a range of one/2024", 2024, 1);
 
     expectQuietSuccess(run({"1999..2000"}));
-    expectYearIn(scratch / "1999", 1999, gregorianFirstWeekday(1999));
+    expectYearIn(scratch / "1999", 1999, gregorianWeekdayOfNewYear(1999));
     expectYearIn(scratch / "2000", 2000, 6);
 }
 
@@ -154,6 +154,7 @@ TEST_F(NativeProgram, UsageErrorsNameTheArgumentAndWriteNothing) {
         {{"1..", "-o", "out"}, "'1.." + notAYear},
         {{"1...5"}, "'1...5" + notAYear},
         {{"--", "-o", "out", "2024"}, "'-o" + notAYear},
+        {{"2024", "--", "--"}, "'--" + notAYear},
         {{"2025..2024"}, "'2025..2024' is not a range: FROM comes after TO"},
         {{"-1..-5"}, "'-1..-5' is not a range: FROM comes after TO"},
         {{"-x", "2024"}, "unknown option '-x'"},
@@ -261,8 +262,8 @@ TEST_F(NativeProgram, LaterYearsAreNotAttemptedAfterAFailure) {
     Finished finished = run({"-o", "years", "2020..2025"});
     EXPECT_EQ(finished.status, 1);
     EXPECT_EQ(finished.errors, failure("cannot write years/2022/5.htm: Is a directory"));
-    expectYearIn(scratch / "years/2020", 2020, gregorianFirstWeekday(2020));
-    expectYearIn(scratch / "years/2021", 2021, gregorianFirstWeekday(2021));
+    expectYearIn(scratch / "years/2020", 2020, gregorianWeekdayOfNewYear(2020));
+    expectYearIn(scratch / "years/2021", 2021, gregorianWeekdayOfNewYear(2021));
     expectNewPagesBefore(folder, 5, 2022);
     EXPECT_EQ(namesIn(scratch / "years"), (std::vector<std::string>{"2020", "2021", "2022"}));
 }

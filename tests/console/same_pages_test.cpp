@@ -59,7 +59,7 @@ protected:
         }
     }
 
-    ScratchDirectory directory{"same-pages"};
+    ScratchFolder directory{"same-pages"};
 };
 
 TEST_F(SamePages, WindowsExeWritesWhatMonthwrightExeWrites) {

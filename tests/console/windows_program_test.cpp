@@ -12,7 +12,7 @@
 #include "tests/console/windows_run.h"
 #include "tests/harness/expected.h"
 #include "tests/harness/page_bytes.h"
-#include "tests/harness/program_driver.h"
+#include "tests/harness/program.h"
 #include "tests/harness/windows_helpers.h"
 
 namespace {
@@ -29,7 +29,7 @@ void expectYearIn(const std::string& directory, std::int32_t year, int firstWeek
 
 // The pages of a year among whatever else the folder holds.
 void expectYearIn(const std::wstring& directory, std::int32_t year) {
-    std::vector<std::string> expected = yearPages(year, gregorianFirstWeekday(year));
+    std::vector<std::string> expected = yearPages(year, gregorianWeekdayOfNewYear(year));
     for (int month = 0; month < kMonthsPerYear; ++month)
         EXPECT_EQ(readFile(directory + std::to_wstring(month) + L".htm"), expected[month])
             << utf8Of(directory) << month;
@@ -77,7 +77,7 @@ protected:
         return finished;
     }
 
-    ScratchDirectory directory{"console"};
+    ScratchFolder directory{"console"};
 };
 
 TEST_F(ConsoleExe, WritesEachYearQuietlyIntoItsFolder) {
@@ -92,7 +92,7 @@ TEST_F(ConsoleExe, WritesEachYearQuietlyIntoItsFolder) {
     EXPECT_EQ(more.output + more.errors, "");
     EXPECT_EQ(filesIn(several).size(), 3u);
     for (std::int32_t year : {-1, 0, 2025})
-        expectYearIn(several + std::to_string(year) + "\\", year, gregorianFirstWeekday(year));
+        expectYearIn(several + std::to_string(year) + "\\", year, gregorianWeekdayOfNewYear(year));
 
     ConsoleRun given = run({L"--first-day=sat", L"-o", L"made\\by/slashes", L"1900"});
     EXPECT_EQ(given.exitCode, 0u) << given.errors;
@@ -114,6 +114,7 @@ TEST_F(ConsoleExe, UsageErrorsNameTheArgumentInUtf8) {
         {{L"2024", L""}, "'" + notAYear},
         {{L"5..1"}, "'5..1' is not a range: FROM comes after TO"},
         {{L"/o", L"out", L"2024"}, "'/o" + notAYear},
+        {{L"--", L"--", L"2024"}, "'--" + notAYear},
         {{L"-d", L"Sonday", L"2024"},
          "'Sonday' is not a weekday: give Sun to Sat, Sunday to Saturday, or 0 to 6"},
         {{L"-o", L" \t", L"2024"}, "the output folder's name is empty"},

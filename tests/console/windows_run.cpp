@@ -63,7 +63,7 @@ std::string systemText(DWORD error) {
 ConsoleRun runConsole(const std::vector<std::wstring>& arguments,
                       const std::string& workingDirectory) {
     ConsoleRun run;
-    ScratchDirectory streams("console-streams");
+    ScratchFolder streams("console-streams");
     std::wstring outputPath = wideOf(streams.file("output")),
                  errorsPath = wideOf(streams.file("errors"));
     HANDLE output = inheritedFile(outputPath), errors = inheritedFile(errorsPath);
@@ -103,7 +103,7 @@ std::wstring shellQuoted(const std::wstring& text) {
 // Wine cannot wait for a Unix process, so the shell leaves its status in a file, renamed
 // into place once whole.
 int runUnixShell(const std::wstring& script) {
-    ScratchDirectory status("console-status");
+    ScratchFolder status("console-status");
     std::wstring statusFile = unixPathOfScratch(status.file("status"));
     std::wstring line =
         L"/bin/sh -c " +
@@ -125,7 +125,7 @@ int runUnixShell(const std::wstring& script) {
 ConsoleRun runConsoleInLocale(const std::string& unixLocale,
                               const std::vector<std::wstring>& arguments) {
     ConsoleRun run;
-    ScratchDirectory streams("console-streams");
+    ScratchFolder streams("console-streams");
     std::wstring locale = wideOf(unixLocale);
     std::wstring script = L"LANG=" + locale + L" LC_ALL=" + locale + L" wine " +
                           shellQuoted(wideOf(MONTHWRIGHT_PAGES_EXE));

@@ -44,6 +44,22 @@ const Case kCases[] = {
      {-1024, 0, 0, 768},
      {-662, 284}},
     {"as wide as the area", {0, 0, 1000, 100}, {0, 0, 1000, 800}, kScreen, {0, 350}},
+    // The area is the work area of the monitor that holds the reference, wherever it lies.
+    {"on a second monitor to the right, not back onto the first",
+     {0, 0, 300, 200},
+     {1000, 300, 1300, 500},
+     {1024, 0, 1824, 600},
+     {1024, 300}},
+    {"past the bottom of a smaller second monitor",
+     {0, 0, 300, 200},
+     {1100, 500, 1400, 700},
+     {1024, 0, 1824, 600},
+     {1100, 400}},
+    {"a monitor above the first, its taskbar at the bottom",
+     {0, 0, 300, 200},
+     {800, -200, 1100, -50},
+     {0, -768, 1024, -40},
+     {724, -240}},
 };
 
 TEST(Centring, Table) {

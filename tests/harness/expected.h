@@ -1,8 +1,8 @@
 // What the tests expect, written out on its own: the weekday names the Start day lists,
-// the month names the pages are titled with, the Gregorian weekday of 1 January, where a
-// centred window goes, the page paths and the old pages a test leaves for the writer to
-// replace. None of it calls the program's own code, so that a fault there cannot hide in
-// the expectation too.
+// the month names the pages are titled with, the Gregorian calendar, where a centred
+// window goes, the page paths and the old pages a test leaves for the writer to replace.
+// None of it calls the program's own code, so that a fault there cannot hide in the
+// expectation too.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +15,30 @@ inline const std::vector<std::string> kMonthTexts = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-// Gauss's rule, for years from 1 on: 0 for Sunday.
-inline int gregorianWeekdayOfNewYear(int year) {
-    int before = year - 1;
-    return (1 + 5 * (before % 4) + 4 * (before % 100) + 6 * (before % 400)) % 7;
+// The calendar counted as days from 1 January 1970 in eras of 400 years (146,097 days
+// each): a way apart from the program's leap-year rule and Gauss's weekday rule. Months
+// are 1 = January ... 12 = December here; any 32-bit year is counted exactly.
+inline std::int64_t daysSince1970(std::int64_t year, int month, int day) {
+    if (month <= 2) --year; // the count's year starts in March, so a leap day ends it
+    std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    std::int64_t yearOfEra = year - era * 400;
+    int monthFromMarch = month > 2 ? month - 3 : month + 9;
+    std::int64_t dayOfYear = (153 * monthFromMarch + 2) / 5 + day - 1;
+    std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+// The length of `month` (0 = January ... 11 = December, as the page names number them).
+inline int daysOfMonth(std::int64_t year, int month) {
+    std::int64_t next =
+        month == 11 ? daysSince1970(year + 1, 1, 1) : daysSince1970(year, month + 2, 1);
+    return static_cast<int>(next - daysSince1970(year, month + 1, 1));
+}
+
+// 0 for Sunday; 1 January 1970 was a Thursday.
+inline int gregorianWeekdayOfNewYear(std::int64_t year) {
+    std::int64_t weekday = (daysSince1970(year, 1, 1) + 4) % 7;
+    return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
 }
 
 struct Point {

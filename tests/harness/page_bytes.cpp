@@ -1,8 +1,6 @@
 #include "tests/harness/page_bytes.h"
 
-#include <cstring>
-
-#include "pages/calendar.h"
+#include "tests/harness/expected.h"
 
 bool MemoryPage::write(const char* text, std::size_t count) {
     if (failed) ++writesAfterFailure;
@@ -15,19 +13,39 @@ bool MemoryPage::write(const char* text, std::size_t count) {
     return true;
 }
 
+namespace {
+
+// The page of one month, written out from the test's own names and calendar.
+std::string expectedPage(int month, std::int32_t year, int& weekday) {
+    std::string title = kMonthTexts[month] + " " + std::to_string(year);
+    std::string page = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
+                       "<html>\r\n<head>\r\n<title>" +
+                       title +
+                       "</title>\r\n"
+                       "<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                       "charset=iso-8859-1\">\r\n"
+                       "</head>\r\n<body>\r\n<h2>" +
+                       title + "</h2>\r\n<tt>\r\n";
+    for (int day = 1; day <= daysOfMonth(year, month); ++day) {
+        page += std::to_string(day) + " " + kWeekdayTexts[weekday] + "  " + std::string(45, '_') +
+                "<br>\r\n";
+        weekday = (weekday + 1) % 7;
+    }
+    return page + "</tt>\r\n</body>\r\n</html>\r\n";
+}
+
+} // namespace
+
 std::vector<std::string> yearPages(std::int32_t year, int firstWeekday) {
     std::vector<std::string> pages;
     int weekday = firstWeekday;
-    for (int month = 0; month < kMonthsPerYear; ++month) {
-        MemoryPage page;
-        writeMonthPage(page, month, year, daysInMonth(month, year), weekday);
-        pages.push_back(page.bytes);
-    }
+    for (int month = 0; month < 12; ++month)
+        pages.push_back(expectedPage(month, year, weekday));
     return pages;
 }
 
 std::size_t formulaPageSize(int month, std::int32_t year, int days) {
-    std::size_t size = 233 + 2 * std::strlen(kMonthNames[month]) + 2 * std::to_string(year).size();
+    std::size_t size = 233 + 2 * kMonthTexts[month].size() + 2 * std::to_string(year).size();
     for (int day = 1; day <= days; ++day)
         size += 57 + std::to_string(day).size();
     return size;

@@ -1,4 +1,6 @@
-// What the page format produces, collected in memory, and the pages' published example.
+// A page's bytes collected in memory, and what the pages must hold: written out by the
+// test from tests/harness/expected.h's names and calendar, apart from pages/, so that a
+// fault in the program's tables or format shows against them.
 #pragma once
 
 #include <cstdint>
@@ -22,12 +24,12 @@ private:
     bool failed = false;
 };
 
-// The twelve pages of a year, January first, from 1 January on `firstWeekday`.
+// The twelve pages a year must have, January first, from 1 January on `firstWeekday`.
 std::vector<std::string> yearPages(std::int32_t year, int firstWeekday);
 
 // February 2024, from a Thursday: 41 lines, 1,959 bytes.
 extern const char kFebruary2024[];
 
-// The page size formula: 233 + 2 x month name + 2 x year digits (with the sign) + the sum
-// over the days of 57 + the day's digits.
+// The page size formula, with the test's month names: 233 + 2 x month name + 2 x year
+// digits (with the sign) + the sum over the days of 57 + the day's digits.
 std::size_t formulaPageSize(int month, std::int32_t year, int days);

@@ -34,7 +34,7 @@ std::string classOf(HWND window) {
     return name;
 }
 
-ScratchDirectory::ScratchDirectory(const char* name) {
+ScratchFolder::ScratchFolder(const char* name) {
     char temporary[MAX_PATH];
     GetTempPathA(sizeof temporary, temporary);
     // Wine reuses process ids from one run to the next: the tick count keeps names apart.
@@ -43,7 +43,7 @@ ScratchDirectory::ScratchDirectory(const char* name) {
     CreateDirectoryA(directory.c_str(), nullptr);
 }
 
-ScratchDirectory::~ScratchDirectory() { removeTree(directory); }
+ScratchFolder::~ScratchFolder() { removeTree(directory); }
 
 // Listed rather than asked for attributes: Wine has none for a link to a device.
 bool fileExists(const std::string& path) {

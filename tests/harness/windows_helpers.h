@@ -19,12 +19,12 @@ std::string classOf(HWND window);
 
 // An empty directory of its own under the temporary-files directory, with a final
 // backslash; removed with everything in it when the object goes.
-class ScratchDirectory {
+class ScratchFolder {
 public:
-    explicit ScratchDirectory(const char* name);
-    ~ScratchDirectory();
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+    explicit ScratchFolder(const char* name);
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
 
     const std::string& path() const { return directory; }
     std::string file(const std::string& name) const { return directory + name; }

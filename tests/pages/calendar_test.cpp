@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/harness/expected.h"
+
 namespace {
 
+// Every name of both tables, in the numbering's order.
 TEST(Calendar, NamesFollowTheNumbering) {
-    EXPECT_STREQ(kWeekdayNames[0], "Sun");
-    EXPECT_STREQ(kWeekdayNames[6], "Sat");
-    EXPECT_STREQ(kMonthNames[0], "January");
-    EXPECT_STREQ(kMonthNames[8], "September");
-    EXPECT_STREQ(kMonthNames[11], "December");
+    ASSERT_EQ(kWeekdayTexts.size(), static_cast<std::size_t>(kDaysPerWeek));
+    for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
+        EXPECT_EQ(kWeekdayNames[weekday], kWeekdayTexts[weekday]) << weekday;
+    ASSERT_EQ(kMonthTexts.size(), static_cast<std::size_t>(kMonthsPerYear));
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        EXPECT_EQ(kMonthNames[month], kMonthTexts[month]) << month;
 }
 
 TEST(Calendar, MonthLengthsButFebruaryAreFixed) {
@@ -93,6 +97,21 @@ TEST(Calendar, FirstWeekdaysOfConsecutiveYearsDifferByTheYearsLength) {
             int length = 337 + daysInFebruary(year);
             ASSERT_EQ(gregorianFirstWeekday(year + 1), (gregorianFirstWeekday(year) + length) % 7)
                 << year;
+        }
+    }
+}
+
+// The program's calendar against the test's day count, over two 400-year cycles at
+// each end of the 32-bit years, around year 0 and around the present.
+TEST(Calendar, AgreesWithADayCountOfTheCalendar) {
+    const std::int64_t starts[] = {INT_MIN, -400, 1600, INT_MAX - 799LL};
+    for (std::int64_t start : starts) {
+        for (std::int64_t year = start; year < start + 800; ++year) {
+            std::int32_t year32 = static_cast<std::int32_t>(year);
+            ASSERT_EQ(gregorianFirstWeekday(year32), gregorianWeekdayOfNewYear(year)) << year;
+            for (int month = 0; month < kMonthsPerYear; ++month)
+                ASSERT_EQ(daysInMonth(month, year32), daysOfMonth(year, month))
+                    << year << " month " << month;
         }
     }
 }

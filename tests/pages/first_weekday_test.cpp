@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/calendar.h"
+#include "tests/harness/expected.h"
 
 namespace {
 
@@ -18,11 +19,11 @@ TEST(FirstWeekday, OfKnownYears) {
         EXPECT_EQ(firstWeekdayOfYear(c.year), c.weekday) << c.year;
 }
 
-// The platform's date support and our own Gregorian computation are independent; for
-// every four-digit year they must agree.
+// The platform's date support and the test's own day count are independent; for every
+// four-digit year they must agree.
 TEST(FirstWeekday, AgreesWithTheGregorianCalendarForEveryFourDigitYear) {
     for (int year = 1000; year <= 9999; ++year) {
-        ASSERT_EQ(firstWeekdayOfYear(std::to_string(year).c_str()), gregorianFirstWeekday(year))
+        ASSERT_EQ(firstWeekdayOfYear(std::to_string(year).c_str()), gregorianWeekdayOfNewYear(year))
             << year;
     }
 }

@@ -7,9 +7,22 @@
 #include <gtest/gtest.h>
 
 #include "pages/calendar.h"
+#include "tests/harness/expected.h"
 #include "tests/harness/page_bytes.h"
 
 namespace {
+
+// The program's twelve pages of a year, each month as long as the program's calendar has it.
+std::vector<std::string> writtenPages(std::int32_t year, int firstWeekday) {
+    std::vector<std::string> pages;
+    int weekday = firstWeekday;
+    for (int month = 0; month < kMonthsPerYear; ++month) {
+        MemoryPage page;
+        EXPECT_TRUE(writeMonthPage(page, month, year, daysInMonth(month, year), weekday));
+        pages.push_back(page.bytes);
+    }
+    return pages;
+}
 
 std::vector<std::string> linesOf(const std::string& page) {
     std::vector<std::string> lines;
@@ -21,14 +34,30 @@ std::vector<std::string> linesOf(const std::string& page) {
 }
 
 TEST(PageFormat, February2024IsThePublishedExample) {
-    std::vector<std::string> pages = yearPages(2024, 1);
+    std::vector<std::string> pages = writtenPages(2024, 1);
     EXPECT_EQ(pages[1], kFebruary2024);
     EXPECT_EQ(pages[1].size(), 1959u);
     EXPECT_EQ(linesOf(pages[1]).size(), 41u);
+    EXPECT_EQ(yearPages(2024, 1)[1], kFebruary2024) << "the test's own pages";
+}
+
+// Every month and weekday name, every month length, from each weekday and across the
+// 32-bit years: the program's pages are those the test writes out for itself.
+TEST(PageFormat, TheTwelvePagesOfEachYearAreTheExpectedPages) {
+    const std::int32_t years[] = {2024, 2025, 2000, 1900, 2100, 1, 0, -1, -400, INT_MIN, INT_MAX};
+    for (std::int32_t year : years) {
+        for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
+            std::vector<std::string> written = writtenPages(year, weekday);
+            std::vector<std::string> expected = yearPages(year, weekday);
+            for (int month = 0; month < kMonthsPerYear; ++month)
+                ASSERT_EQ(written[month], expected[month])
+                    << year << " month " << month << " from weekday " << weekday;
+        }
+    }
 }
 
 TEST(PageFormat, WeekdaysRunOnThroughThe2024Calendar) {
-    std::vector<std::string> pages = yearPages(2024, 1);
+    std::vector<std::string> pages = writtenPages(2024, 1);
     std::vector<std::string> january = linesOf(pages[0]);
     EXPECT_EQ(january[9].substr(0, 6), "1 Mon ");
     EXPECT_EQ(january[39].substr(0, 7), "31 Wed ");
@@ -43,17 +72,17 @@ TEST(PageFormat, WeekdaysRunOnThroughThe2024Calendar) {
 TEST(PageFormat, AYearsPagesEndOnTheDayBeforeTheNextYear) {
     const std::int32_t years[] = {2024, 2023, 2000, 1900, 2100, 1, 0, -1, -100, -400};
     for (std::int32_t year : years) {
-        int weekday = gregorianFirstWeekday(year);
+        int weekday = gregorianWeekdayOfNewYear(year);
         for (int month = 0; month < kMonthsPerYear; ++month) {
             MemoryPage page;
             ASSERT_TRUE(writeMonthPage(page, month, year, daysInMonth(month, year), weekday));
         }
-        EXPECT_EQ(weekday, gregorianFirstWeekday(year + 1)) << year;
+        EXPECT_EQ(weekday, gregorianWeekdayOfNewYear(year + 1)) << year;
     }
 }
 
 TEST(PageFormat, March1900FollowsA28DayFebruary) {
-    std::vector<std::string> pages = yearPages(1900, 1);
+    std::vector<std::string> pages = writtenPages(1900, 1);
     EXPECT_EQ(linesOf(pages[1]).size(), 28u + 12u);
     EXPECT_EQ(linesOf(pages[2])[9].substr(0, 6), "1 Thu ") << "1 March 1900 was a Thursday";
 }
@@ -63,11 +92,11 @@ TEST(PageFormat, March1900FollowsA28DayFebruary) {
 TEST(PageFormat, EveryPageHasTheFormulaSizeAndPlainAsciiLines) {
     const std::int32_t years[] = {2024, 2023, 1900, 0, -1, 7, 10000, INT_MIN, INT_MAX};
     for (std::int32_t year : years) {
-        std::vector<std::string> pages = yearPages(year, 3);
+        std::vector<std::string> pages = writtenPages(year, 3);
         for (int month = 0; month < kMonthsPerYear; ++month) {
             const std::string& page = pages[month];
             SCOPED_TRACE(std::to_string(year) + " month " + std::to_string(month));
-            int days = daysInMonth(month, year);
+            int days = daysOfMonth(year, month);
             EXPECT_EQ(page.size(), formulaPageSize(month, year, days));
             std::vector<std::string> lines = linesOf(page);
             EXPECT_EQ(lines.size(), static_cast<std::size_t>(days + 12));
@@ -93,14 +122,14 @@ TEST(PageFormat, TitleAndHeadingShowTheMonthAndTheSignedYear) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
-        std::vector<std::string> lines = linesOf(yearPages(c.year, 0)[2]);
+        std::vector<std::string> lines = linesOf(writtenPages(c.year, 0)[2]);
         EXPECT_EQ(lines[3], c.title);
         EXPECT_EQ(lines[7], c.heading);
     }
 }
 
 TEST(PageFormat, DayNumbersAreNotPadded) {
-    std::vector<std::string> lines = linesOf(yearPages(2024, 1)[0]);
+    std::vector<std::string> lines = linesOf(writtenPages(2024, 1)[0]);
     EXPECT_EQ(lines[17], "9 Tue  _____________________________________________<br>");
     EXPECT_EQ(lines[18], "10 Wed  _____________________________________________<br>");
 }
@@ -112,27 +141,27 @@ TEST(PageFormat, LineEndIsOneWriteOfCrLf) {
     EXPECT_EQ(page.writeSizes, std::vector<std::size_t>{2});
 }
 
-// Whichever write fails, the page reports it and writes nothing more.
-TEST(PageFormat, StopsAtTheFirstFailedWrite) {
-    MemoryPage whole;
+// A page is one write: when it fails, the page reports it and writes nothing more.
+TEST(PageFormat, AFailedWriteIsReportedAndNothingMoreIsWritten) {
+    MemoryPage page(0);
     int weekday = 0;
-    ASSERT_TRUE(writeMonthPage(whole, kFebruary, 2024, 29, weekday));
-    for (int failing = 0; failing < static_cast<int>(whole.writeSizes.size()); ++failing) {
-        MemoryPage page(failing);
-        weekday = 0;
-        EXPECT_FALSE(writeMonthPage(page, kFebruary, 2024, 29, weekday)) << failing;
-        EXPECT_EQ(page.writesAfterFailure, 0) << failing;
-    }
+    EXPECT_FALSE(writeMonthPage(page, kFebruary, 2024, 29, weekday));
+    EXPECT_EQ(page.bytes, "");
+    EXPECT_EQ(page.writesAfterFailure, 0);
 }
 
-// The longest page there is fits the page buffer, in one write.
+// The longest page there is, of all months of the extreme years, fits the page buffer
+// and is written whole, in one write.
 TEST(PageFormat, TheLongestPageIsWrittenWhole) {
+    for (std::int32_t year : {INT32_MIN, INT32_MAX}) {
+        for (int month = 0; month < kMonthsPerYear; ++month)
+            EXPECT_LE(formulaPageSize(month, year, daysOfMonth(year, month)), 2091u) << month;
+    }
     MemoryPage page;
     int weekday = 0;
     ASSERT_TRUE(writeMonthPage(page, 11, INT32_MIN, 31, weekday));
-    EXPECT_EQ(page.bytes.size(), formulaPageSize(11, INT32_MIN, 31));
+    EXPECT_EQ(page.bytes.size(), 2091u);
     EXPECT_EQ(page.writeSizes, std::vector<std::size_t>{page.bytes.size()});
-    EXPECT_LT(page.bytes.size(), kPageSizeMax);
 }
 
 TEST(PagePath, DirectoryIsUsedAsItIs) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/calendar.h"
+#include "tests/harness/expected.h"
 #include "tests/harness/page_bytes.h"
 
 namespace {
@@ -58,8 +59,8 @@ std::vector<Sheet> sheetsOf(const std::string& file) {
 }
 
 int weekdayNumber(const std::string& name) {
-    const char* const* found = std::find(kWeekdayNames, kWeekdayNames + kDaysPerWeek, name);
-    return found == kWeekdayNames + kDaysPerWeek ? -1 : static_cast<int>(found - kWeekdayNames);
+    auto found = std::find(kWeekdayTexts.begin(), kWeekdayTexts.end(), name);
+    return found == kWeekdayTexts.end() ? -1 : static_cast<int>(found - kWeekdayTexts.begin());
 }
 
 // Every byte printable ASCII but the CR LF that ends each line, and the file ends with one.
@@ -95,7 +96,7 @@ TEST(PrintEdition, EachMonthIsHeadedAndListsEveryDayInOrder) {
         ASSERT_EQ(sheets.size(), 12u) << c.year;
         for (int month = 0; month < kMonthsPerYear; ++month) {
             const Sheet& sheet = sheets[month];
-            EXPECT_EQ(sheet.heading, std::string(kMonthNames[month]) + " " + c.yearText);
+            EXPECT_EQ(sheet.heading, kMonthTexts[month] + " " + c.yearText);
             int days = month == kFebruary ? c.february : lengths[month];
             ASSERT_EQ(sheet.days.size(), static_cast<std::size_t>(days)) << sheet.heading;
             for (int day = 1; day <= days; ++day)
@@ -118,7 +119,8 @@ TEST(PrintEdition, DaysHaveTheirWeekdays) {
         {2025, 11, 25, "Thu"}, {1900, 2, 1, "Thu"},  {2000, 1, 29, "Tue"}, {2000, 11, 31, "Sun"},
     };
     for (const Case& c : cases) {
-        std::vector<Sheet> sheets = sheetsOf(printEdition(c.year, gregorianFirstWeekday(c.year)));
+        std::vector<Sheet> sheets =
+            sheetsOf(printEdition(c.year, gregorianWeekdayOfNewYear(c.year)));
         ASSERT_EQ(sheets.size(), 12u);
         ASSERT_LE(c.day, static_cast<int>(sheets[c.month].weekdays.size()));
         EXPECT_EQ(sheets[c.month].weekdays[c.day - 1], c.weekday)
@@ -138,10 +140,10 @@ TEST(PrintEdition, WeekdayCarriesAcrossMonths) {
             for (const Sheet& sheet : sheets) {
                 for (const std::string& name : sheet.weekdays) {
                     ASSERT_EQ(weekdayNumber(name), expected) << year << " " << sheet.heading;
-                    expected = nextWeekday(expected);
+                    expected = (expected + 1) % kDaysPerWeek;
                 }
             }
-            int yearLength = 337 + daysInFebruary(year);
+            int yearLength = 337 + daysOfMonth(year, kFebruary);
             EXPECT_EQ(expected, (first + yearLength) % kDaysPerWeek) << year;
         }
     }

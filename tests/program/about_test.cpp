@@ -1,5 +1,6 @@
 // The About box: what opens it, where it appears, how it closes, and what it leaves.
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -127,6 +128,59 @@ TEST_F(AboutBox, IsCentredOnTheMainWindowAndKeptInTheWorkArea) {
         Point expected = centredInside(mainRect, boxRect, area);
         Point centred = centredOn(mainRect, boxRect);
         EXPECT_EQ(c.keptInside, centred.x != expected.x || centred.y != expected.y);
+        EXPECT_EQ(boxRect.left, expected.x);
+        EXPECT_EQ(boxRect.top, expected.y);
+        ASSERT_NO_FATAL_FAILURE(closeWithOk(box));
+    }
+}
+
+BOOL CALLBACK takeIfNotPrimary(HMONITOR monitor, HDC, LPRECT, LPARAM found) {
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoA(monitor, &info) || (info.dwFlags & MONITORINFOF_PRIMARY)) return TRUE;
+    *reinterpret_cast<RECT*>(found) = info.rcWork;
+    return FALSE;
+}
+
+// The work area of a monitor other than the primary one, if there is one.
+bool secondMonitorWorkArea(RECT& area) {
+    area = {};
+    EnumDisplayMonitors(nullptr, nullptr, takeIfNotPrimary, reinterpret_cast<LPARAM>(&area));
+    return area.right > area.left;
+}
+
+// Over a main window on a second monitor the box is kept inside that monitor's work area,
+// not the first's. One monitor here unless run by on_two_monitors.sh, which says so.
+TEST_F(AboutBox, StaysOnTheMonitorOfTheMainWindow) {
+    RECT area;
+    if (!secondMonitorWorkArea(area)) {
+        if (std::getenv("MONTHWRIGHT_TWO_MONITORS")) FAIL() << "the second monitor is missing";
+        GTEST_SKIP() << "one monitor";
+    }
+    RECT opening = rectOf(program().window());
+    int width = opening.right - opening.left, height = opening.bottom - opening.top;
+    struct Case {
+        const char* where;
+        int x, y;
+    };
+    // Mostly on the second monitor, so that it is the monitor that holds the main window.
+    const Case cases[] = {
+        {"in the middle", (area.left + area.right - width) / 2, (area.top + area.bottom) / 2},
+        {"past its left edge, toward the first", area.left - width / 3, area.top + 50},
+        {"past its bottom edge", area.left + 40, area.bottom - height / 3},
+        {"past its right edge", area.right - width * 2 / 3, area.top + 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        SetWindowPos(program().window(), nullptr, c.x, c.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(waitFor([&] {
+            return rectOf(program().window()).left == c.x && rectOf(program().window()).top == c.y;
+        }));
+        HWND box = openBySystemCommand();
+        ASSERT_NE(box, nullptr);
+        RECT boxRect = rectOf(box);
+        Point expected = centredInside(rectOf(program().window()), boxRect, area);
         EXPECT_EQ(boxRect.left, expected.x);
         EXPECT_EQ(boxRect.top, expected.y);
         ASSERT_NO_FATAL_FAILURE(closeWithOk(box));

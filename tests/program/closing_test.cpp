@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(, Closing, ::testing::ValuesIn(kCloseCases),
 
 class IgnoredCommands : public ProgramTest {
 protected:
-    ScratchDirectory directory{"ignored"};
+    ScratchFolder directory{"ignored"};
 };
 
 // Sent, not posted: the call returns only after the program has handled the command, and

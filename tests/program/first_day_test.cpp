@@ -29,7 +29,7 @@ protected:
         EXPECT_EQ(program().text(IDC_START_DAY), kWeekdayTexts[c.weekday]) << c.yearText;
     }
 
-    ScratchDirectory directory{"first-day"};
+    ScratchFolder directory{"first-day"};
 };
 
 TEST_F(GetFirstDay, SelectsTheWeekdayOfTheFirstOfJanuary) {

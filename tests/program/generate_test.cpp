@@ -58,7 +58,7 @@ protected:
         EXPECT_EQ(program().messageBox(), nullptr) << text;
     }
 
-    ScratchDirectory directory{"generate"};
+    ScratchFolder directory{"generate"};
 };
 
 using Generate = GenerateTest;

@@ -20,7 +20,7 @@ protected:
         return waitFor([&] { return program().focusedControl() == controlId; });
     }
 
-    ScratchDirectory directory{"keyboard"};
+    ScratchFolder directory{"keyboard"};
 };
 
 TEST_F(Keyboard, TabVisitsTheFieldsAndButtonsInOrder) {

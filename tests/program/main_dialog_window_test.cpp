@@ -2,6 +2,7 @@
 // for what cannot be seen from another process: the window's state between its creation
 // and its showing, and its system menu (Wine gives no other process a window's menu).
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "frame/message_loop.h"
 #include "res/resource.h"
 #include "tests/harness/message_boxes.h"
+#include "tests/harness/test_heap.h"
 #include "tests/harness/windows_helpers.h"
 #include "ui/main_dialog.h"
 
@@ -68,6 +70,35 @@ TEST_F(MainDialogWindow, SystemMenuEndsWithASeparatorAndTheAboutItem) {
     EXPECT_EQ(about.wID, static_cast<UINT>(IDM_ABOUT));
     EXPECT_EQ(std::string(text), "&About Monthwright...");
     EXPECT_FALSE(about.fState & (MFS_DISABLED | MFS_GRAYED));
+}
+
+// Without memory to read a field's text, Generate says so instead of blaming the text,
+// and writes nothing. The test heap fails the one allocation for that field's text.
+TEST_F(MainDialogWindow, GenerateWithoutMemoryForAFieldSaysSo) {
+    ScratchFolder scratch("no-memory");
+    SetDlgItemTextA(window, IDC_YEAR, "2024");
+    SetDlgItemTextA(window, IDC_OUTPUT_DIR, scratch.path().c_str());
+    struct Case {
+        const char* field;
+        std::size_t length;
+    };
+    const Case cases[] = {{"Year", 4}, {"Output directory", scratch.path().size()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::size_t bytes = (c.length + 1) * sizeof(wchar_t);
+        TestHeap heap;
+        heap.failWhen(
+            [bytes](int, const void* block, std::size_t size) { return !block && size == bytes; });
+        std::size_t before = boxes.shown().size();
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_GENERATE, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(window, IDC_GENERATE)));
+        std::vector<ShownMessage> shown = boxes.shown();
+        ASSERT_EQ(shown.size(), before + 1);
+        EXPECT_EQ(shown.back().text, "Not enough memory to read the fields");
+        EXPECT_EQ(shown.back().icon, static_cast<UINT>(MB_ICONERROR));
+        EXPECT_EQ(shown.back().owner, window);
+    }
+    EXPECT_TRUE(filesIn(scratch.path()).empty());
 }
 
 } // namespace

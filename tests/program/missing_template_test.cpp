@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "res/resource.h"
-#include "tests/harness/program_driver.h"
+#include "tests/harness/program.h"
 #include "tests/harness/windows_helpers.h"
 
 namespace {
@@ -101,7 +101,7 @@ protected:
         FreeLibrary(image);
     }
 
-    ScratchDirectory directory{"no-template"};
+    ScratchFolder directory{"no-template"};
     std::string copy = directory.file("Monthwright.exe");
 };
 

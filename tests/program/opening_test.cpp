@@ -25,7 +25,7 @@ std::string temporaryFilesDirectory() {
 
 class Opening : public ProgramTest {
 protected:
-    ScratchDirectory scratch{"opening"};
+    ScratchFolder scratch{"opening"};
 };
 
 // Read as soon as the window is seen visible: they are there from the first moment on.
@@ -43,6 +43,15 @@ TEST_F(Opening, ShowsTheYearItsFirstWeekdayAndTheTemporaryFilesDirectory) {
     EXPECT_EQ(program().selectedDay(), weekday);
     EXPECT_EQ(program().dayItems(), kWeekdayTexts);
     EXPECT_EQ(directory, temporaryFilesDirectory());
+}
+
+TEST_F(Opening, TheWindowOpensCentredInTheWorkArea) {
+    ASSERT_TRUE(start());
+    RECT window;
+    ASSERT_TRUE(GetWindowRect(program().window(), &window));
+    Point expected = centredOn(workArea(), window);
+    EXPECT_EQ(window.left, expected.x);
+    EXPECT_EQ(window.top, expected.y);
 }
 
 TEST_F(Opening, OutputDirectoryIsTheTemporaryFilesDirectoryOfItsOwnProcess) {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "res/resource.h"
-#include "tests/harness/program_driver.h"
+#include "tests/harness/program.h"
 
 class ProgramTest : public ::testing::Test {
 protected:

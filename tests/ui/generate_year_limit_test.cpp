@@ -9,7 +9,7 @@
 namespace {
 
 TEST(GenerateYearUnderFileSizeLimit, RemovesThePageItCouldNotFinish) {
-    ScratchDirectory directory("limit");
+    ScratchFolder directory("limit");
     OwnerWindow owner;
     MessageBoxes boxes;
     EXPECT_EQ(generateYear(owner.handle(), 2024, 1, directory.path().c_str()), -1);

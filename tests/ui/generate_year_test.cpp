@@ -54,7 +54,7 @@ protected:
             EXPECT_EQ(readFile(page(later)), oldPage(later)) << later;
     }
 
-    ScratchDirectory directory{"writer"};
+    ScratchFolder directory{"writer"};
     OwnerWindow owner;
 };
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "res/resource.h"
-#include "tests/harness/program_driver.h"
+#include "tests/harness/program.h"
 #include "tests/harness/windows_helpers.h"
 
 namespace {

@@ -16,10 +16,10 @@ struct Launch {
     std::string arguments;      // the command line after the program's name
     bool useShowWindow = false; // STARTF_USESHOWWINDOW with showWindow
     WORD showWindow = SW_SHOWNORMAL;
-    std::string workingDirectory;         // empty: the driver's own
-    std::vector<std::string> environment; // NAME=value, replacing or adding to the driver's
+    std::string workingDirectory;         // empty: the caller's own
+    std::vector<std::string> environment; // NAME=value, replacing or adding to the caller's
     std::string executable;               // empty: the Monthwright.exe of this build
-    // A Unix locale such as "ja_JP.UTF-8" to run under; empty: the driver's. Such a launch
+    // A Unix locale such as "ja_JP.UTF-8" to run under; empty: the caller's. Such a launch
     // takes only the executable and the arguments.
     std::string unixLocale;
 };

@@ -1,4 +1,4 @@
-#include "tests/harness/program_driver.h"
+#include "tests/harness/program.h"
 
 #include <cstring>
 #include <set>
@@ -19,7 +19,7 @@ constexpr DWORD kCommandTimeoutMs = 3000;
 
 std::string nameOf(const std::string& entry) { return entry.substr(0, entry.find('=', 1)); }
 
-// The driver's environment with the launch's entries in place of those of the same name.
+// The caller's environment with the launch's entries in place of those of the same name.
 std::string environmentBlock(const std::vector<std::string>& overrides) {
     std::vector<std::string> entries;
     char* inherited = GetEnvironmentStringsA();
@@ -82,7 +82,7 @@ LocaleSeen localeSeenBy(const Launch& launch) {
 
 Program::Program(const Launch& launch) {
     std::string executable = launch.executable.empty() ? programPath() : launch.executable;
-    // A job that ends the program with the driver, should the driver itself die.
+    // A job that ends the program with its caller, should the caller itself die.
     job = CreateJobObjectA(nullptr, nullptr);
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
