@@ -1,9 +1,11 @@
-// page_writer_bench <directory> [rounds] [year]: times generateYear against the least a
-// writer of the same twelve pages must do, one fopen, fwrite and fclose per page of bytes
-// prepared beforehand. Both write into subdirectories of <directory> (best on a RAM-backed
-// file system, so the disk does not dominate), interleaved, alternating which goes first.
-// A third figure, the pages formatted into memory alone, shows how much of the difference
-// is the formatting rather than the files.
+// page_writer_bench <directory> [rounds] [year]: times generateYear against plain writes
+// of the same twelve pages, one fopen, fwrite and fclose per page of bytes prepared
+// beforehand. generateYear does more than that least: each page is replaced whole (a check
+// of the old page, a temporary file, a move into place), so the figure shows what that
+// safety costs on top of the formatting. Both write into subdirectories of <directory>
+// (best on a RAM-backed file system, so the disk does not dominate), interleaved,
+// alternating which goes first. A third figure, the pages formatted into memory alone,
+// shows how much of the difference is the formatting rather than the files.
 #include <cstdio>
 #include <cstdlib>
 #include <string>

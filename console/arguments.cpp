@@ -95,6 +95,9 @@ private:
             }
         }
         if (!option) return fail(UsageError::kUnknownOption, argument);
+        if (option->id == OptionId::kFirstDay)
+            firstDayAsTyped =
+                text.substr(0, text[1] == '-' ? text.find(static_cast<Char>('=')) : 2);
         if (!option->takesValue && hasValue) return fail(UsageError::kUnwantedValue, argument);
         if (option->takesValue && !hasValue) {
             if (next == arguments.size()) return fail(UsageError::kMissingValue, argument);
@@ -139,7 +142,7 @@ private:
         command.yearCount = mergeYearSpans(spans);
         if (command.yearCount > kMostYearsInARun) return fail(UsageError::kTooManyYears, {});
         if (command.firstWeekday >= 0 && !single)
-            return fail(UsageError::kFirstDayNeedsOneYear, {});
+            return fail(UsageError::kFirstDayNeedsOneYear, firstDayAsTyped);
         command.years = yearsOf(spans);
         command.folderPerYear = !single;
     }
@@ -150,6 +153,7 @@ private:
     std::vector<YearSpan> spans;
     std::size_t yearArguments = 0;
     bool sawRange = false;
+    std::basic_string<Char> firstDayAsTyped; // "-d" or "--first-day", for its message
 };
 
 } // namespace

@@ -21,7 +21,8 @@ enum class UsageError {
     kEmptyFolder,          // -o "": most likely an unset variable, not the current folder
     kNoYear,               //
     kTooManyYears,         // yearCount says how many
-    kFirstDayNeedsOneYear, // -d with several years or a range
+    kFirstDayNeedsOneYear, // the argument: -d or --first-day as typed, with several years or a
+                           // range
 };
 
 template <class Char> struct Command {

@@ -3,4 +3,8 @@
 #include "console/run.h"
 #include "console/system.h"
 
-int main(int argc, char** argv) { return runCommand(readCommand(programArguments(argc, argv))); }
+int main(int argc, char** argv) {
+    guardStandardStreams();
+    watchForInterruption();
+    return runCommand(readCommand(programArguments(argc, argv)));
+}

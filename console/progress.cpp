@@ -4,8 +4,18 @@
 #include "console/system.h"
 #include "res/messages.h"
 
-Progress::Progress(std::int64_t years, bool onTerminal)
-    : years(years), shown(onTerminal && years >= kYearsWithProgress) {
+namespace {
+
+// Without a known width, the width of a terminal unless told otherwise.
+constexpr int kDefaultColumns = 80;
+
+} // namespace
+
+// One column short of the width: a line that fills the last column wraps on some
+// terminals.
+Progress::Progress(std::int64_t years, bool onTerminal, int columns)
+    : years(years), shown(onTerminal && years >= kYearsWithProgress),
+      widest(static_cast<std::size_t>((columns > 1 ? columns : kDefaultColumns) - 1)) {
     show();
 }
 
@@ -21,19 +31,29 @@ void Progress::show() {
     rewrite(percent);
 }
 
+// The text is ASCII: a byte a column.
 void Progress::rewrite(int percent) {
     shownPercent = percent;
     shownWritten = written;
-    writeError("\r" + std::string(kConsoleName) + ": " +
-               formatted(kConsoleProgress, percent, static_cast<long long>(written),
-                         static_cast<long long>(years)));
+    std::string line = std::string(kConsoleName) + ": " +
+                       formatted(kConsoleProgress, percent, static_cast<long long>(written),
+                                 static_cast<long long>(years));
+    if (line.size() > widest) line.resize(widest);
+    std::string blanks(shownLength > line.size() ? shownLength - line.size() : 0, ' ');
+    writeError("\r" + line + blanks);
+    shownLength = line.size() + blanks.size();
     lineOpen = true;
 }
 
-// The line ends with the number of years that were written.
 void Progress::end() {
     if (!lineOpen) return;
     if (shownWritten != written) rewrite(shownPercent);
     writeError("\n");
+    lineOpen = false;
+}
+
+void Progress::erase() {
+    if (!lineOpen) return;
+    writeError("\r" + std::string(shownLength, ' ') + "\r");
     lineOpen = false;
 }

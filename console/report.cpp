@@ -44,7 +44,7 @@ void reportUsageError(const Command<ArgumentChar>& command) {
     case UsageError::kTooManyYears:
         return reportUsageError(
             formatted(kConsoleTooManyYears, static_cast<long long>(command.yearCount)));
-    case UsageError::kFirstDayNeedsOneYear: return reportUsageError(kConsoleFirstDayNeedsOneYear);
+    case UsageError::kFirstDayNeedsOneYear: bad = kConsoleFirstDayNeedsOneYear; break;
     }
     reportUsageError(formatted(bad, argument));
 }

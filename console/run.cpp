@@ -70,12 +70,17 @@ void reportCannotWrite(const char* path, const WriteResult& result) {
 // The files of one year, in the order they are written; false when one failed, which it
 // has reported.
 bool writeYear(const YearOutput& output, int firstWeekday, bool printEdition, Progress& progress) {
-    ArgumentText failed;
-    unsigned long error = 0;
-    if (!makeFolders(output.folder, failed, error)) {
+    FolderFailure failure;
+    if (!makeFolders(output.folder, failure)) {
         progress.end();
-        reportError(formatted(kConsoleCannotCreateFolder, shownText(failed).c_str(),
-                              systemErrorText(error).c_str()));
+        std::string inTheWay = shownText(failure.inTheWay);
+        std::string reason = failure.kind == FolderFailure::kFileInTheWay
+                                 ? formatted(kConsoleFileInTheWay, inTheWay.c_str())
+                             : failure.kind == FolderFailure::kDanglingLink
+                                 ? formatted(kConsoleDanglingLink, inTheWay.c_str())
+                                 : systemErrorText(failure.error);
+        reportError(formatted(kConsoleCannotCreateFolder, shownText(failure.folder).c_str(),
+                              reason.c_str()));
         return false;
     }
     std::vector<char> path(output.directory.size() + kFileNameSize);
@@ -87,7 +92,7 @@ bool writeYear(const YearOutput& output, int firstWeekday, bool printEdition, Pr
         reportCannotWrite(path.data(), pages);
         return false;
     }
-    if (!printEdition) return true;
+    if (!printEdition || interrupted()) return true;
     // Only after all twelve pages, which it prints.
     std::string file = output.directory + kPrintEditionFile;
     PrintEdition edition(output.year, weekday);
@@ -100,6 +105,14 @@ bool writeYear(const YearOutput& output, int firstWeekday, bool printEdition, Pr
     return true;
 }
 
+// The help or the version, which is all the run is asked for: not written is a failure.
+ExitStatus show(const std::string& text) {
+    unsigned long error = 0;
+    if (writeOutput(text, error)) return kAllWritten;
+    reportError(formatted(kConsoleCannotWriteOutput, systemErrorText(error).c_str()));
+    return kNotAllWritten;
+}
+
 } // namespace
 
 ExitStatus runCommand(const Command<ArgumentChar>& command) {
@@ -108,19 +121,25 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
         return kUsageError;
     }
     switch (command.action) {
-    case Action::kHelp: writeOutput(kConsoleHelp); return kAllWritten;
+    case Action::kHelp: return show(kConsoleHelp);
     case Action::kVersion:
-        writeOutput(std::string(kConsoleName) + " " VERSION_FULL_TEXT "\n" PROGRAM_COPYRIGHT "\n");
-        return kAllWritten;
+        return show(std::string(kConsoleName) + " " VERSION_FULL_TEXT "\n" PROGRAM_COPYRIGHT "\n");
     case Action::kWrite: break;
     }
     std::vector<YearOutput> outputs;
     if (!planOutputs(command, outputs)) return kUsageError;
-    Progress progress(static_cast<std::int64_t>(outputs.size()), errorOutputIsTerminal());
+    Progress progress(static_cast<std::int64_t>(outputs.size()), errorOutputIsTerminal(),
+                      errorTerminalWidth());
     for (const YearOutput& output : outputs) {
+        if (interrupted()) break;
         if (!writeYear(output, command.firstWeekday, command.printEdition, progress))
             return kNotAllWritten;
         progress.yearWritten();
     }
+    if (interrupted()) {
+        progress.end();
+        endAsInterrupted();
+    }
+    progress.erase();
     return kAllWritten;
 }

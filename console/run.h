@@ -7,7 +7,7 @@
 
 enum ExitStatus {
     kAllWritten = 0,
-    kNotAllWritten = 1, // a page or a folder could not be written
+    kNotAllWritten = 1, // a page or a folder could not be written, or the help or version
     kUsageError = 2,    // nothing was written
 };
 

@@ -27,28 +27,58 @@ std::string shownPath(const std::string& writerPath);
 
 // The folder as -o gave it, by the platform's rules for a folder's name (on Windows the
 // trailing blanks are cut off, as the window program cuts them and Windows itself drops
-// them from a name). Empty: the current folder.
+// them from a name, and a bare drive "X:" is that drive's current folder, as everywhere in
+// a console). Empty: the current folder.
 ArgumentText folderOf(const ArgumentText& given);
 // The folder for the pages of `year` inside `folder`.
 ArgumentText yearFolderOf(const ArgumentText& folder, std::int32_t year);
 
 // The folder as the page writer takes it, to put before the page names: "" for the
 // current folder, else ending with the separator; on Windows in the bytes of the ANSI
-// code page, converted exactly, by the rules of pages/folder_rules.h (elsewhere every
-// folder is kUsable).
+// code page, converted exactly, by the rules of pages/folder_rules.h. Elsewhere it is
+// kTooLong when the folder's longest path (with print.htm, 11.htm or the temporary file's
+// name, pages/page_file.h) goes beyond PATH_MAX, and kUsable otherwise.
 DirectoryVerdict pageDirectoryOf(const ArgumentText& folder, std::string& directory);
 // The ANSI code page, for the message of kNotInCodePage; 0 elsewhere.
 unsigned codePage();
 
-// Makes the folder and the missing folders above it; an existing folder is fine. On a
-// failure `failed` is the folder that could not be made (where the system tells), and
-// `error` the system's code.
-bool makeFolders(const ArgumentText& folder, ArgumentText& failed, unsigned long& error);
+// Why a folder could not be made.
+struct FolderFailure {
+    enum Kind {
+        kSystemError,  // `error` is the system's code
+        kFileInTheWay, // `inTheWay`, part of the folder's path, is a file, not a folder
+        kDanglingLink, // `inTheWay` is a symbolic link to nothing
+    };
+    Kind kind = kSystemError;
+    ArgumentText folder;   // the folder that could not be made
+    ArgumentText inTheWay; // for kFileInTheWay and kDanglingLink
+    unsigned long error = 0;
+};
+
+// Makes the folder and the missing folders above it; an existing folder is fine.
+bool makeFolders(const ArgumentText& folder, FolderFailure& failure);
 
 // The system's own description of an error code (strerror; on Windows FormatMessage).
 std::string systemErrorText(unsigned long error);
 
 bool errorOutputIsTerminal();
-// UTF-8 text, "\n" ending lines, to standard output or standard error.
-void writeOutput(const std::string& text);
+// The width of the terminal that standard error goes to, in columns; 0 when unknown.
+int errorTerminalWidth();
+// UTF-8 text, "\n" ending lines, to standard output or standard error. Standard output
+// is told whether it all got there, and if not, the system's code for why.
+bool writeOutput(const std::string& text, unsigned long& error);
 void writeError(const std::string& text);
+
+// Before anything else: a standard stream that was closed gets the null device, so that no
+// page the run opens takes its place (standard output still reports the failure).
+void guardStandardStreams();
+
+// Ctrl+C, SIGTERM and SIGHUP, or on Windows Ctrl+C, Ctrl+Break and the console closing,
+// no longer end the program at once: they are noted, and the run stops between two files
+// (no file is left half replaced), ends its progress line and then ends as it was asked
+// to by endAsInterrupted(). A write to a closed pipe fails instead of ending the program.
+void watchForInterruption();
+bool interrupted();
+// Ends the program as the interruption would have ended it: by the same signal, so that
+// the shell sees 128 + its number; on Windows with STATUS_CONTROL_C_EXIT.
+[[noreturn]] void endAsInterrupted();

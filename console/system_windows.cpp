@@ -43,37 +43,67 @@ std::wstring parentOf(const std::wstring& path) {
 }
 
 // Made on the wide text: in a double-byte code page a character's second byte may be the
-// byte of the backslash, so the ANSI text cannot be split at its backslashes.
-bool makeFolder(const std::wstring& folder, std::wstring& failed, DWORD& error) {
-    failed = folder;
+// byte of the backslash, so the ANSI text cannot be split at its backslashes. A file in a
+// folder's place is named, rather than "Cannot create a file when that file already exists".
+bool makeFolder(const std::wstring& folder, FolderFailure& failure) {
     if (CreateDirectoryW(folder.c_str(), nullptr)) return true;
-    error = GetLastError();
+    DWORD error = GetLastError();
     if (isFolder(folder)) return true;
+    if (error == ERROR_ALREADY_EXISTS &&
+        GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        failure.kind = FolderFailure::kFileInTheWay;
+        failure.inTheWay = folder;
+        return false;
+    }
+    failure.error = error;
     if (error != ERROR_PATH_NOT_FOUND) return false;
     std::wstring parent = parentOf(folder);
-    if (parent.empty() || !makeFolder(parent, failed, error)) return false;
-    failed = folder;
+    if (parent.empty() || !makeFolder(parent, failure)) return false;
     if (CreateDirectoryW(folder.c_str(), nullptr)) return true;
-    error = GetLastError();
+    failure.error = GetLastError();
     return isFolder(folder);
 }
 
+volatile LONG gInterrupted = 0;
+
+// Called on a thread of its own. Ctrl+C and Ctrl+Break return at once, and the run stops
+// between two files. For the console closing, the system ends the process as soon as this
+// returns, so it waits here for the run to end it.
+BOOL WINAPI noteInterruption(DWORD event) {
+    InterlockedExchange(&gInterrupted, 1);
+    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;
+    Sleep(INFINITE);
+    return TRUE;
+}
+
 // A console shows wide text as it is; to a file or a pipe the bytes are UTF-8 with CR LF.
-void writeTo(DWORD which, const std::string& text) {
+// False, with the system's code, unless all of it was written.
+bool writeTo(DWORD which, const std::string& text, DWORD& error) {
     HANDLE output = GetStdHandle(which);
+    if (output == nullptr || output == INVALID_HANDLE_VALUE) {
+        error = ERROR_INVALID_HANDLE;
+        return false;
+    }
     DWORD mode;
-    DWORD written;
+    DWORD written = 0;
     if (GetConsoleMode(output, &mode)) {
         std::wstring wide = wideOf(text, CP_UTF8);
-        WriteConsoleW(output, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
-        return;
+        DWORD size = static_cast<DWORD>(wide.size());
+        if (WriteConsoleW(output, wide.data(), size, &written, nullptr) && written == size)
+            return true;
+        error = written == size ? GetLastError() : ERROR_WRITE_FAULT;
+        return false;
     }
     std::string bytes;
     for (char character : text) {
         if (character == '\n') bytes += '\r';
         bytes += character;
     }
-    WriteFile(output, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    DWORD size = static_cast<DWORD>(bytes.size());
+    if (WriteFile(output, bytes.data(), size, &written, nullptr) && written == size) return true;
+    error = GetLastError();
+    if (error == ERROR_SUCCESS) error = ERROR_DISK_FULL;
+    return false;
 }
 
 } // namespace
@@ -102,7 +132,13 @@ std::string shownPath(const std::string& writerPath) {
 ArgumentText folderOf(const ArgumentText& given) {
     ArgumentText folder = given;
     folder.resize(trimTrailingSpace(&folder[0], folder.size()));
-    return folder;
+    bool bareDrive =
+        folder.size() == 2 && folder[1] == L':' &&
+        ((folder[0] >= L'A' && folder[0] <= L'Z') || (folder[0] >= L'a' && folder[0] <= L'z'));
+    if (!bareDrive) return folder;
+    wchar_t current[MAX_PATH * 4];
+    DWORD length = GetFullPathNameW(folder.c_str(), MAX_PATH * 4, current, nullptr);
+    return length > 0 && length < MAX_PATH * 4 ? ArgumentText(current, length) : folder;
 }
 
 ArgumentText yearFolderOf(const ArgumentText& folder, std::int32_t year) {
@@ -122,12 +158,10 @@ DirectoryVerdict pageDirectoryOf(const ArgumentText& folder, std::string& direct
 
 unsigned codePage() { return GetACP(); }
 
-bool makeFolders(const ArgumentText& folder, ArgumentText& failed, unsigned long& error) {
-    if (folder.empty()) return true;
-    DWORD code = 0;
-    bool made = makeFolder(folder, failed, code);
-    error = code;
-    return made;
+bool makeFolders(const ArgumentText& folder, FolderFailure& failure) {
+    failure = FolderFailure();
+    failure.folder = folder;
+    return folder.empty() || makeFolder(folder, failure);
 }
 
 std::string systemErrorText(unsigned long error) {
@@ -150,5 +184,30 @@ bool errorOutputIsTerminal() {
     return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
 }
 
-void writeOutput(const std::string& text) { writeTo(STD_OUTPUT_HANDLE, text); }
-void writeError(const std::string& text) { writeTo(STD_ERROR_HANDLE, text); }
+int errorTerminalWidth() {
+    CONSOLE_SCREEN_BUFFER_INFO screen;
+    if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &screen)) return 0;
+    return screen.srWindow.Right - screen.srWindow.Left + 1;
+}
+
+bool writeOutput(const std::string& text, unsigned long& error) {
+    DWORD code = 0;
+    bool written = writeTo(STD_OUTPUT_HANDLE, text, code);
+    error = code;
+    return written;
+}
+
+void writeError(const std::string& text) {
+    DWORD ignored;
+    writeTo(STD_ERROR_HANDLE, text, ignored);
+}
+
+// Windows hands out no number of a closed handle to the files the run opens.
+void guardStandardStreams() {}
+
+void watchForInterruption() { SetConsoleCtrlHandler(noteInterruption, TRUE); }
+
+bool interrupted() { return gInterrupted != 0; }
+
+// The status that Windows' own handler of Ctrl+C gives.
+void endAsInterrupted() { ExitProcess(STATUS_CONTROL_C_EXIT); }

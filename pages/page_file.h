@@ -1,13 +1,70 @@
-// Opening a page file: the one part of writing the pages that differs by platform.
+// Replacing a page file: the part of writing the pages that differs by platform. A page is
+// never written in place: its bytes go into a temporary file in the page's folder, which
+// then takes the page's name in one step of the system's, so that whatever ends the
+// program, the page is the old one whole or the new one whole.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
-// Opens the file at `path` for writing bytes, created or emptied. On Windows no other
-// writer may have it open meanwhile (readers may still read it), so that two programs
-// writing the same page cannot mix their bytes in one file; elsewhere it opens as fopen
-// does. Null when the system refuses.
-std::FILE* openPageFile(const char* path);
+#ifdef _WIN32
+// Wide and full, with the \\?\ prefix: MoveFileExA stops at MAX_PATH, and a folder of 260
+// bytes inside a current folder goes far beyond it.
+inline constexpr std::size_t kReplacementPathMax = 2048;
+using ReplacementChar = wchar_t;
+#else
+inline constexpr std::size_t kReplacementPathMax = 4096;
+using ReplacementChar = char;
+#endif
+
+// The temporary file's name: a dot-file, which no page is and no user picks, with the
+// program's name and the writer's process id, which no two live runs share.
+inline constexpr char kTemporaryPrefix[] = ".monthwright-";
+inline constexpr char kTemporarySuffix[] = ".tmp";
+// Its longest name: the prefix, a process id of up to ten digits, the suffix.
+inline constexpr std::size_t kTemporaryNameMax =
+    sizeof kTemporaryPrefix - 1 + 10 + sizeof kTemporarySuffix - 1;
+
+// A new file being written to replace the page at a path.
+//   1. open(path): checks that the page may be replaced (a page that another program holds
+//      open, a read-only page or a folder in its place is refused with the code that
+//      opening it for writing gives) and creates the temporary file, exclusively;
+//   2. write the bytes into file();
+//   3. commit() puts the file in the page's place; abandon() removes it.
+// Only the writer of a temporary file ever removes it while it runs: it is locked (POSIX)
+// or held without FILE_SHARE_DELETE (Windows) while it is written.
+class PageReplacement {
+public:
+    PageReplacement() = default;
+    ~PageReplacement() { abandon(); }
+    PageReplacement(const PageReplacement&) = delete;
+    PageReplacement& operator=(const PageReplacement&) = delete;
+
+    bool open(const char* path);
+    std::FILE* file() const { return stream; }
+    // Flushes, puts the new file in the page's place and closes it; on a failure the
+    // temporary file is removed and the page is left as it was.
+    bool commit();
+    void abandon();
+    // The system's code for the last failure (errno, or GetLastError() on Windows).
+    unsigned long error() const { return failure; }
+
+private:
+    bool fail();
+
+    std::FILE* stream = nullptr;
+    unsigned long failure = 0;
+    ReplacementChar page[kReplacementPathMax];
+    ReplacementChar temporary[kReplacementPathMax];
+#ifndef _WIN32
+    unsigned keptMode = 0; // the old page's permission bits, or 0 for a new page
+#endif
+};
+
+// Removes the temporary files that ended runs left in `directory` (as the writer takes it:
+// "" for the current folder, else ending with the separator). Files of live runs, links and
+// anything else of that name are left alone.
+void removeLeftovers(const char* directory);
 
 // The system's code for why the last file operation failed: GetLastError() on Windows,
 // errno elsewhere. Read it at once, before any other call can change it.

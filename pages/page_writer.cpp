@@ -37,21 +37,20 @@ private:
 
 } // namespace
 
-// Buffered bytes reach the disk only at the end, so a full disk may first show there. The
-// flush is checked apart from the close: Wine's C runtime reports a failed final flush
-// only in errno, not in fclose's result. Each failure's code is taken before the next
-// call, which may change it.
+// The bytes go into a temporary file that then replaces the page whole, so that the page
+// is never seen empty or cut short. A full disk may first show in the final flush, which
+// commit() checks. A file that could not be finished is removed; the page stays as it was.
 WriteResult writeWholeFile(const char* path, FileContent& content) {
-    std::FILE* file = openPageFile(path);
-    if (!file) return {WriteFailure::kNotOpened, lastFileError()};
-    StdioFile output(file);
-    bool written = content.writeTo(output) && std::fflush(file) == 0;
-    unsigned long error = written ? 0 : lastFileError();
-    bool closed = std::fclose(file) == 0;
-    if (written && closed) return {};
-    if (written) error = lastFileError();
-    std::remove(path);
-    return {WriteFailure::kNotWritten, error};
+    PageReplacement file;
+    if (!file.open(path)) return {WriteFailure::kNotOpened, file.error()};
+    StdioFile output(file.file());
+    if (!content.writeTo(output)) {
+        unsigned long error = lastFileError();
+        file.abandon();
+        return {WriteFailure::kNotWritten, error};
+    }
+    if (!file.commit()) return {WriteFailure::kNotWritten, file.error()};
+    return {};
 }
 
 WriteResult writePageSet(std::int32_t year, int firstWeekday, const char* directory, char* path,
@@ -59,6 +58,7 @@ WriteResult writePageSet(std::int32_t year, int firstWeekday, const char* direct
     if (firstWeekday < 0 || firstWeekday >= kDaysPerWeek) return {WriteFailure::kInvalidFirstDay};
     for (int month = 0; month < kMonthsPerYear; ++month)
         gDaysInMonth[month] = daysInMonth(month, year);
+    removeLeftovers(directory);
     int weekday = firstWeekday;
     for (int month = 0; month < kMonthsPerYear; ++month) {
         WriteResult result;

@@ -22,8 +22,9 @@ enum class WriteFailure {
     kNone,
     kInvalidFirstDay, // not a weekday from 0 to 6; nothing was opened
     kPathTooLong,     // the path did not fit the caller's buffer; nothing was opened
-    kNotOpened,       // the system would not create or empty the file
-    kNotWritten,      // not all of its bytes reached the file, which was then removed
+    kNotOpened,       // the system would not let the file be replaced, or not make its new one
+    kNotWritten,      // not all of its bytes reached the new file, or it could not be put in
+                      // place; the file is as it was
 };
 
 struct WriteResult {
@@ -36,8 +37,9 @@ struct WriteResult {
     bool written() const { return failure == WriteFailure::kNone; }
 };
 
-// Writes `content` into the file at `path`, created or emptied. A file that could not be
-// finished is removed rather than left looking finished. The month is left at -1.
+// Writes `content` as the file at `path`, replacing it whole (pages/page_file.h): at every
+// moment the file is the old one or the new one, never a part. On a failure it is left as
+// it was. The month is left at -1.
 WriteResult writeWholeFile(const char* path, FileContent& content);
 
 // Writes the pages of `year` into `directory`, which is put before the page names as it
@@ -45,7 +47,8 @@ WriteResult writeWholeFile(const char* path, FileContent& content);
 // (0 = Sunday). Each page's path is formed in `path`, a buffer of `pathSize` bytes that the
 // caller makes as long as its directories need; after a failure it holds the path of the
 // page that failed (cut short for kPathTooLong). The first failure ends the writing: no
-// later month is attempted, and the pages before it stay complete.
+// later month is attempted, the pages before it stay complete and the failed one as it
+// was. First removes the temporary files that ended runs left in the folder.
 // Fills gDaysInMonth for the year, unless the weekday is refused.
 WriteResult writePageSet(std::int32_t year, int firstWeekday, const char* directory, char* path,
                          std::size_t pathSize);

@@ -66,7 +66,7 @@ inline constexpr char kConsoleHelp[] =
     "Exit status:\n"
     "  0  every page written\n"
     "  1  a page or a folder could not be written; the pages before it are complete,\n"
-    "     and a page that could not be finished is removed\n"
+    "     it and those after it are as they were (each page is replaced whole)\n"
 #ifdef _WIN32
     "  2  a usage error, or a folder name this program cannot use; nothing written\n";
 #else
@@ -89,19 +89,31 @@ inline constexpr char kConsoleEmptyFolder[] = "the output folder's name is empty
 inline constexpr char kConsoleNoYear[] = "no YEAR given";
 // %lld is the number of distinct years named.
 inline constexpr char kConsoleTooManyYears[] = "%lld years named; one run writes at most 10000";
+// %s is the option as typed: -d or --first-day.
 inline constexpr char kConsoleFirstDayNeedsOneYear[] =
-    "--first-day goes only with one YEAR that is not a range";
+    "%s goes only with one YEAR that is not a range";
 // Windows: a folder, as it would get pages, that cannot be passed on exactly; %u is the
 // code page.
+#ifdef _WIN32
 inline constexpr char kConsoleFolderTooLong[] =
     "folder '%s' is too long for this program: at most 259 bytes in the system's code "
     "page, without a final backslash";
+#else
+// Elsewhere: its files' paths would be longer than the system takes.
+inline constexpr char kConsoleFolderTooLong[] =
+    "folder '%s' is too long: the paths of its files would go beyond the system's limit";
+#endif
 inline constexpr char kConsoleFolderNotInCodePage[] =
     "folder '%s' has characters that the system's code page (%u) cannot hold";
 
 // Failures; the last %s is the system's description of the error.
 inline constexpr char kConsoleCannotWrite[] = "cannot write %s: %s";
 inline constexpr char kConsoleCannotCreateFolder[] = "cannot create folder %s: %s";
+// The reason of kConsoleCannotCreateFolder when a part of the folder's path is in the way.
+inline constexpr char kConsoleFileInTheWay[] = "%s is a file, not a folder";
+inline constexpr char kConsoleDanglingLink[] = "%s is a symbolic link to nothing that exists";
+// --help or --version whose text could not be written.
+inline constexpr char kConsoleCannotWriteOutput[] = "cannot write to standard output: %s";
 
 // The progress line: the share done, the years done, all years of the run.
 inline constexpr char kConsoleProgress[] = "%d%%, %lld of %lld years written";

@@ -1,5 +1,6 @@
 // monthwright-pages as a shell runs it, natively: the real program of this build in a
 // scratch folder, its pages, messages and exit status, under the sanitizers.
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,8 +172,11 @@ TEST_F(NativeProgram, UsageErrorsNameTheArgumentAndWriteNothing) {
         {{"1..10001"}, "10001 years named; one run writes at most 10000"},
         {{"1..6000", "4001..10001"}, "10001 years named; one run writes at most 10000"},
         {{"-2147483648..2147483647"}, "4294967296 years named; one run writes at most 10000"},
-        {{"-d", "mon", "2024", "2025"}, "--first-day goes only with one YEAR that is not a range"},
-        {{"-d", "mon", "2024..2024"}, "--first-day goes only with one YEAR that is not a range"},
+        {{"-d", "mon", "2024", "2025"}, "-d goes only with one YEAR that is not a range"},
+        {{"-dmon", "2024..2024"}, "-d goes only with one YEAR that is not a range"},
+        {{"2025", "2025", "--first-day=mon"},
+         "--first-day goes only with one YEAR that is not a range"},
+        {{"--first-day", "mon", "1..2"}, "--first-day goes only with one YEAR that is not a range"},
     };
     for (const Case& c : cases) {
         Finished finished = run(c.arguments);
@@ -202,17 +206,24 @@ TEST_F(NativeProgram, SaysItsHelpAndVersionOnStandardOutput) {
     EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{});
 }
 
+// The message names the part of the path that is in the way, and why.
 TEST_F(NativeProgram, FolderThatCannotBeMadeStopsTheRun) {
-    ASSERT_TRUE(writeFile(scratch / "file", "not a folder"));
+    ASSERT_TRUE(writeFile(scratch / "held", "not a folder"));
+    ASSERT_EQ(symlink("nowhere", (scratch / "gone").c_str()), 0);
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
     };
+    const std::string held = "held is a file, not a folder";
+    const std::string gone = "gone is a symbolic link to nothing that exists";
     const Case cases[] = {
-        {{"-o", "file", "2024"}, "cannot create folder file: Not a directory"},
-        {{"-o", "file/", "2024"}, "cannot create folder file/: Not a directory"},
-        {{"-o", "file/pages", "2024"}, "cannot create folder file/pages: Not a directory"},
-        {{"-o", "file", "2024", "2025"}, "cannot create folder file/2024: Not a directory"},
+        {{"-o", "held", "2024"}, "cannot create folder held: " + held},
+        {{"-o", "held/", "2024"}, "cannot create folder held/: " + held},
+        {{"-o", "held/sub", "2024"}, "cannot create folder held/sub: " + held},
+        {{"-o", "held//sub/more", "2024"}, "cannot create folder held//sub/more: " + held},
+        {{"-o", "held", "2024", "2025"}, "cannot create folder held/2024: " + held},
+        {{"-o", "gone", "2024"}, "cannot create folder gone: " + gone},
+        {{"-o", "gone/sub", "2024"}, "cannot create folder gone/sub: " + gone},
         {{"-o", "/proc/no such folder", "2024"},
          "cannot create folder /proc/no such folder: No such file or directory"},
     };
@@ -220,8 +231,8 @@ TEST_F(NativeProgram, FolderThatCannotBeMadeStopsTheRun) {
         Finished finished = run(c.arguments);
         EXPECT_EQ(finished.status, 1) << c.message;
         EXPECT_EQ(finished.errors, failure(c.message));
-        EXPECT_EQ(readFile(scratch / "file"), "not a folder");
-        EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"file"});
+        EXPECT_EQ(readFile(scratch / "held"), "not a folder");
+        EXPECT_EQ(namesIn(scratch.path()), (std::vector<std::string>{"gone", "held"}));
     }
 }
 
@@ -237,20 +248,69 @@ TEST_F(NativeProgram, PageThatCannotBeOpenedStopsTheRunAtThatPage) {
     expectNewPagesBefore(folder, 5, 2024);
 }
 
-// 3.htm is a link to /dev/full: it opens, and its bytes fail as on a full disk. The page
-// that could not be finished is removed (here the link).
-TEST_F(NativeProgram, FullDiskStopsTheRunAndRemovesThePage) {
+// Writes beyond `kib` KiB fail as on a full disk (EFBIG, "File too large"), for the run.
+RunSetting withFileSizeLimit(int kib) {
+    RunSetting setting;
+    setting.wrapper = {"/bin/sh", "-c",
+                       "trap '' XFSZ; ulimit -f " + std::to_string(kib) + "; exec \"$0\" \"$@\""};
+    return setting;
+}
+
+bool hasTemporaryFile(const std::string& folder) {
+    for (const std::string& name : namesIn(folder))
+        if (name.rfind(".monthwright-", 0) == 0) return true;
+    return false;
+}
+
+// Every page is longer than 1 KiB: the first one cannot be finished. It stays the old page
+// whole, and no temporary file is left.
+TEST_F(NativeProgram, FullDiskStopsTheRunAndLeavesThePageAsItWas) {
     std::string folder = scratch / "pages";
     fillWithOldPages(folder);
-    ASSERT_EQ(unlink(page(folder, 3).c_str()), 0);
-    ASSERT_EQ(symlink("/dev/full", page(folder, 3).c_str()), 0);
-    Finished finished = run({"-o", folder, "2024"});
+    Finished finished = runPages({"-o", folder, "2024"}, scratch.path(), withFileSizeLimit(1));
     EXPECT_EQ(finished.status, 1);
-    EXPECT_EQ(finished.errors,
-              failure("cannot write " + page(folder, 3) + ": No space left on device"));
-    expectNewPagesBefore(folder, 3, 2024);
-    struct stat link;
-    EXPECT_NE(lstat(page(folder, 3).c_str(), &link), 0) << "the unfinished page is still there";
+    EXPECT_EQ(finished.errors, failure("cannot write " + page(folder, 0) + ": File too large"));
+    expectNewPagesBefore(folder, 0, 2024);
+    EXPECT_EQ(readFile(page(folder, 0)), oldPage(0));
+    EXPECT_FALSE(hasTemporaryFile(folder));
+}
+
+// Refused as writing it in place is refused: checked as a user who is not root, since
+// root may write a read-only file. The old page stays; the pages before it are new.
+TEST_F(NativeProgram, ReadOnlyPageIsStillRefused) {
+    if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "setpriv is not installed";
+    if (getuid() != 0) GTEST_SKIP() << "only root can run it as another user";
+    std::string folder = scratch / "pages";
+    fillWithOldPages(folder);
+    ASSERT_EQ(chmod(page(folder, 4).c_str(), 0444), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(scratch.path().c_str(), 0777), 0);
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        if (month != 4) {
+            ASSERT_EQ(chmod(page(folder, month).c_str(), 0666), 0);
+        }
+    RunSetting nobody;
+    nobody.wrapper = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+    Finished finished = runPages({"-o", folder, "2024"}, scratch.path(), nobody);
+    EXPECT_EQ(finished.status, 1) << finished.errors;
+    EXPECT_EQ(finished.errors, failure("cannot write " + page(folder, 4) + ": Permission denied"));
+    expectNewPagesBefore(folder, 4, 2024);
+    EXPECT_EQ(readFile(page(folder, 4)), oldPage(4));
+    EXPECT_FALSE(hasTemporaryFile(folder));
+
+    // A folder that the user cannot create files in: its pages could be written in place,
+    // but not replaced, so the first is refused and every page stays as it was.
+    std::string closed = scratch / "closed";
+    fillWithOldPages(closed);
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        ASSERT_EQ(chmod(page(closed, month).c_str(), 0666), 0);
+    ASSERT_EQ(chmod(closed.c_str(), 0555), 0);
+    finished = runPages({"-o", closed, "2024"}, scratch.path(), nobody);
+    EXPECT_EQ(finished.status, 1) << finished.errors;
+    EXPECT_EQ(finished.errors, failure("cannot write " + page(closed, 0) + ": Permission denied"));
+    expectNewPagesBefore(closed, 0, 2024);
+    EXPECT_EQ(readFile(page(closed, 0)), oldPage(0));
+    chmod(closed.c_str(), 0755);
 }
 
 TEST_F(NativeProgram, LaterYearsAreNotAttemptedAfterAFailure) {
@@ -303,20 +363,21 @@ TEST_F(NativeProgram, PrintEditionIsNotWrittenWhenAPageFails) {
     EXPECT_EQ(readFile(folder + "/print.htm"), "old print edition");
 }
 
-// It fails the run as a page does, and one that could not be finished is removed (here a
-// link to /dev/full); the twelve pages before it are complete.
+// It fails the run as a page does, and one that could not be finished leaves the old one
+// (the pages are shorter than 8 KiB, the print edition longer); the twelve pages before it
+// are complete.
 TEST_F(NativeProgram, PrintEditionThatCannotBeWrittenFailsTheRun) {
     ASSERT_EQ(mkdir((scratch / "full").c_str(), 0777), 0);
-    ASSERT_EQ(symlink("/dev/full", (scratch / "full/print.htm").c_str()), 0);
+    ASSERT_TRUE(writeFile(scratch / "full/print.htm", "old print edition"));
     ASSERT_EQ(mkdir((scratch / "taken").c_str(), 0777), 0);
     ASSERT_EQ(mkdir((scratch / "taken/print.htm").c_str(), 0777), 0);
     struct Case {
         const char* folder;
         const char* reason;
     };
-    for (const Case& c :
-         {Case{"full", "No space left on device"}, Case{"taken", "Is a directory"}}) {
-        Finished finished = run({"--print-edition", "-d", "1", "-o", c.folder, "2024"});
+    for (const Case& c : {Case{"full", "File too large"}, Case{"taken", "Is a directory"}}) {
+        Finished finished = runPages({"--print-edition", "-d", "1", "-o", c.folder, "2024"},
+                                     scratch.path(), withFileSizeLimit(8));
         EXPECT_EQ(finished.status, 1) << c.folder;
         EXPECT_EQ(finished.errors,
                   failure(std::string("cannot write ") + c.folder + "/print.htm: " + c.reason));
@@ -324,27 +385,52 @@ TEST_F(NativeProgram, PrintEditionThatCannotBeWrittenFailsTheRun) {
         for (int month = 0; month < kMonthsPerYear; ++month)
             EXPECT_EQ(readFile(page(scratch / c.folder, month)), expected[month]) << month;
     }
-    struct stat link;
-    EXPECT_NE(lstat((scratch / "full/print.htm").c_str(), &link), 0)
-        << "the unfinished print edition is still there";
+    EXPECT_EQ(readFile(scratch / "full/print.htm"), "old print edition");
+    EXPECT_FALSE(hasTemporaryFile(scratch / "full"));
 }
 
 // On a terminal a run of many years shows how far it is on one line, rewritten in place
-// and ended with the run; shorter runs, and runs whose errors go to a file, show nothing.
+// and erased when the run went well: nothing is left on screen. Shorter runs, and runs
+// whose errors go to a file, show nothing.
 TEST_F(NativeProgram, ShowsProgressOnATerminalForManyYears) {
     Finished many = runPages({"-o", "many", "1..150"}, scratch.path(), true);
     EXPECT_EQ(many.status, 0);
     const std::string prefix = "\rmonthwright-pages: ";
     EXPECT_EQ(many.errors.rfind(prefix + "0%, 0 of 150 years written", 0), 0u) << many.errors;
-    const std::string last = prefix + "100%, 150 of 150 years written\n";
-    ASSERT_GE(many.errors.size(), last.size());
-    EXPECT_EQ(many.errors.substr(many.errors.size() - last.size()), last);
-    EXPECT_EQ(std::count(many.errors.begin(), many.errors.end(), '\n'), 1);
-    EXPECT_EQ(std::count(many.errors.begin(), many.errors.end(), '\r'), 101) << "once a percent";
+    const std::string last = prefix + "100%, 150 of 150 years written";
+    const std::string erased = "\r" + std::string(last.size() - 1, ' ') + "\r";
+    ASSERT_GE(many.errors.size(), last.size() + erased.size());
+    EXPECT_EQ(many.errors.substr(many.errors.size() - last.size() - erased.size()), last + erased);
+    EXPECT_EQ(std::count(many.errors.begin(), many.errors.end(), '\n'), 0);
+    EXPECT_EQ(std::count(many.errors.begin(), many.errors.end(), '\r'), 101 + 2)
+        << "once a percent, and the erasing";
     EXPECT_EQ(namesIn(scratch / "many").size(), 150u);
 
     EXPECT_EQ(runPages({"-o", "few", "1..99"}, scratch.path(), true).errors, "");
     expectQuietSuccess(run({"-o", "piped", "1..150"}));
+}
+
+// A line that wrapped would put each rewriting on a row of its own: it is cut one column
+// short of the terminal's width.
+TEST_F(NativeProgram, ProgressLineFitsANarrowTerminal) {
+    RunSetting narrow;
+    narrow.errorsOnTerminal = true;
+    narrow.columns = 40;
+    Finished finished = runPages({"-o", "many", "1..150"}, scratch.path(), narrow);
+    EXPECT_EQ(finished.status, 0);
+    std::size_t start = 0, lines = 0;
+    while ((start = finished.errors.find('\r', start)) != std::string::npos) {
+        std::size_t end = finished.errors.find('\r', start + 1);
+        std::string line = finished.errors.substr(
+            start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+        EXPECT_LE(line.size(), 39u) << line;
+        ++lines;
+        start += 1;
+    }
+    EXPECT_EQ(lines, 103u);
+    EXPECT_NE(finished.errors.find("\rmonthwright-pages: 50%, 75 of 150 years\r"),
+              std::string::npos)
+        << finished.errors;
 }
 
 TEST_F(NativeProgram, ProgressLineEndsBeforeTheError) {
@@ -352,10 +438,101 @@ TEST_F(NativeProgram, ProgressLineEndsBeforeTheError) {
     ASSERT_TRUE(writeFile(scratch / "years/120", "a file where a folder goes"));
     Finished finished = runPages({"-o", "years", "101..250"}, scratch.path(), true);
     EXPECT_EQ(finished.status, 1);
-    const std::string end = "\rmonthwright-pages: 12%, 19 of 150 years written\n" +
-                            failure("cannot create folder years/120: Not a directory");
+    const std::string end =
+        "\rmonthwright-pages: 12%, 19 of 150 years written\n" +
+        failure("cannot create folder years/120: years/120 is a file, not a folder");
     ASSERT_GE(finished.errors.size(), end.size());
     EXPECT_EQ(finished.errors.substr(finished.errors.size() - end.size()), end);
+}
+
+// Ctrl+C (SIGINT), the terminal closing (SIGHUP) and SIGTERM during a long run: it stops
+// after the year it is writing, ends the progress line with the years written, and ends by
+// that signal, so that the shell sees 128 + its number.
+TEST_F(NativeProgram, InterruptedRunEndsItsProgressLineAndTheSignalEndsIt) {
+    for (int signal : {SIGINT, SIGHUP, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        RunSetting setting;
+        setting.errorsOnTerminal = true;
+        setting.signal = signal;
+        setting.signalAfterMs = 400;
+        std::string folder = "many" + std::to_string(signal);
+        Finished finished = runPages({"-o", folder, "1..5000"}, scratch.path(), setting);
+        EXPECT_EQ(finished.signal, signal);
+        EXPECT_EQ(finished.status, -1);
+        std::size_t years = namesIn(scratch / folder).size();
+        EXPECT_GT(years, 0u);
+        EXPECT_LT(years, 5000u) << "the signal came after the end";
+        const std::string last = "\rmonthwright-pages: " + std::to_string(years * 100 / 5000) +
+                                 "%, " + std::to_string(years) + " of 5000 years written\n";
+        ASSERT_GE(finished.errors.size(), last.size()) << finished.errors;
+        EXPECT_EQ(finished.errors.substr(finished.errors.size() - last.size()), last);
+        EXPECT_EQ(std::count(finished.errors.begin(), finished.errors.end(), '\n'), 1);
+        for (std::size_t year = 1; year <= years; ++year)
+            EXPECT_EQ(namesIn(scratch / (folder + "/" + std::to_string(year))), pageNames())
+                << year;
+    }
+}
+
+// Standard error closed at its reading end: the message cannot be read, but the program
+// still ends with its status rather than by SIGPIPE.
+TEST_F(NativeProgram, ClosedPipeOnStandardErrorDoesNotEndIt) {
+    ASSERT_TRUE(writeFile(scratch / "held", "not a folder"));
+    RunSetting setting;
+    setting.errorsToClosedPipe = true;
+    Finished failed = runPages({"-o", "held/sub", "2024"}, scratch.path(), setting);
+    EXPECT_EQ(failed.signal, 0);
+    EXPECT_EQ(failed.status, 1);
+    Finished usage = runPages({"2024x"}, scratch.path(), setting);
+    EXPECT_EQ(usage.signal, 0);
+    EXPECT_EQ(usage.status, 2);
+}
+
+// The help and the version are all such a run is for: not written is a failure, said on
+// standard error.
+TEST_F(NativeProgram, HelpOrVersionThatCannotBeWrittenFails) {
+    struct Case {
+        const char* redirection;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{">/dev/full", "No space left on device"}, Case{">&-", "Bad file descriptor"}}) {
+        for (const char* option : {"--help", "--version"}) {
+            RunSetting setting;
+            setting.wrapper = {"/bin/sh", "-c", std::string("exec \"$0\" \"$@\" ") + c.redirection};
+            Finished finished = runPages({option}, scratch.path(), setting);
+            SCOPED_TRACE(std::string(option) + c.redirection);
+            EXPECT_EQ(finished.status, 1);
+            EXPECT_EQ(finished.errors,
+                      failure(std::string("cannot write to standard output: ") + c.reason));
+        }
+    }
+}
+
+// Checked for every year before anything is made: a folder whose files' paths would be
+// longer than the system takes is a usage error that names it, not a failure at the
+// tenth page.
+TEST_F(NativeProgram, FolderTooLongForItsPathsIsRefusedBeforeAnything) {
+    std::string tooLong;
+    while (tooLong.size() < 4070)
+        tooLong += std::string(200, 'd') + "/";
+    const std::vector<std::string> cases[] = {
+        {"-o", tooLong, "2024"},
+        {"-o", tooLong.substr(0, 4066), "1..3"},
+        {"-o", "fine", "2024", "-o", tooLong},
+    };
+    for (const std::vector<std::string>& arguments : cases) {
+        Finished finished = run(arguments);
+        EXPECT_EQ(finished.status, 2);
+        EXPECT_NE(finished.errors.find("is too long: the paths of its files would go beyond"),
+                  std::string::npos)
+            << finished.errors;
+        EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{});
+    }
+    std::string fits = scratch.path();
+    while (fits.size() + 1 + 100 + 1 + 27 < 4095)
+        fits += "/" + std::string(100, 'f');
+    expectQuietSuccess(run({"-o", fits, "2024"}));
+    expectYearIn(fits, 2024, 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // monthwright-pages.exe under Wine, run from outside: what only Windows shows (a page
 // that another process holds, the system's own words for an error, folder names read
 // wide and converted exactly to the ANSI code page), and its pages and messages there.
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -199,22 +201,25 @@ TEST_F(ConsoleExe, PageThatCannotBeOpenedStopsTheRun) {
     expectNewPagesBefore(folder, 5);
 }
 
-// 3.htm is a link to /dev/full. (Wine cannot delete a link to a device, so the removal of
-// an unfinished page is shown natively, and by the window program's tests.)
+bool hasTemporaryFile(const std::string& folder) {
+    for (const std::string& name : filesIn(folder))
+        if (name.rfind(".monthwright-", 0) == 0) return true;
+    return false;
+}
+
+// Under a file size limit of 1 KiB, which Wine reports as a full disk: January cannot be
+// finished, and stays the old page whole; no temporary file is left.
 TEST_F(ConsoleExe, FullDiskIsReportedInTheSystemsWords) {
     std::string folder = subdirectory("full");
     fillWithOldPages(folder);
-    DeleteFileA(pagePath(folder, 3).c_str());
-    std::string link = unixPathOf(pagePath(folder, 3));
-    ASSERT_FALSE(link.empty()) << "not running under Wine";
-    ASSERT_TRUE(runUnixCommand("/bin/ln -s /dev/full " + link,
-                               [&] { return fileExists(pagePath(folder, 3)); }));
-    ConsoleRun finished = run({L"-o", wideOf(folder), L"2024"});
-    runUnixCommand("/bin/rm -f " + link, [&] { return !fileExists(pagePath(folder, 3)); });
+    ConsoleRun finished =
+        runConsoleAfter(L"trap '' XFSZ; ulimit -f 1", {L"-o", wideOf(folder), L"2024"});
     EXPECT_EQ(finished.exitCode, 1u);
     EXPECT_EQ(finished.errors,
-              failure("cannot write " + pagePath(folder, 3) + ": " + systemText(ERROR_DISK_FULL)));
-    expectNewPagesBefore(folder, 3);
+              failure("cannot write " + pagePath(folder, 0) + ": " + systemText(ERROR_DISK_FULL)));
+    expectNewPagesBefore(folder, 0);
+    EXPECT_EQ(readFile(pagePath(folder, 0)), oldPage(0));
+    EXPECT_FALSE(hasTemporaryFile(folder));
 }
 
 TEST_F(ConsoleExe, FolderThatCannotBeMadeStopsTheRun) {
@@ -225,8 +230,8 @@ TEST_F(ConsoleExe, FolderThatCannotBeMadeStopsTheRun) {
     for (const std::wstring& folder : folders) {
         ConsoleRun finished = run({L"-o", folder, L"2024"});
         EXPECT_EQ(finished.exitCode, 1u) << utf8Of(folder);
-        EXPECT_EQ(finished.errors, failure("cannot create folder " + file + ": " +
-                                           systemText(ERROR_ALREADY_EXISTS)));
+        EXPECT_EQ(finished.errors, failure("cannot create folder " + utf8Of(folder) + ": " + file +
+                                           " is a file, not a folder"));
         EXPECT_EQ(readFile(file), "not a folder");
     }
     ConsoleRun later = run({L"-o", L"years", L"2024", L"2025"});
@@ -235,8 +240,8 @@ TEST_F(ConsoleExe, FolderThatCannotBeMadeStopsTheRun) {
     ASSERT_TRUE(writeFile(directory.file("years\\2025"), "not a folder"));
     later = run({L"-o", L"years", L"2023..2026"});
     EXPECT_EQ(later.exitCode, 1u);
-    EXPECT_EQ(later.errors,
-              failure("cannot create folder years\\2025: " + systemText(ERROR_ALREADY_EXISTS)));
+    EXPECT_EQ(later.errors, failure("cannot create folder years\\2025: years\\2025 is a file, "
+                                    "not a folder"));
     expectYearIn(directory.file("years\\2024\\"), 2024, 1);
     EXPECT_FALSE(fileExists(directory.file("years\\2026")));
 }
@@ -328,6 +333,135 @@ TEST_F(ConsoleExe, FolderNamesAreConvertedExactlyOrRefused) {
             EXPECT_EQ(readFile(pagePath(directory.file(lookAlike), month)), oldPage(month));
     }
     EXPECT_EQ(filesIn(base).size(), 2u) << "only the look-alikes' folders are left";
+}
+
+// The pages that a run left alone writes, file by file.
+std::map<std::string, std::string> wholeFilesOf(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& year : filesIn(folder))
+        for (const std::string& name : filesIn(folder + year + "\\"))
+            files[year + "\\" + name] = readFile(folder + year + "\\" + name);
+    return files;
+}
+
+// Every file in the year folders is one of those whole files; temporary files counted.
+int expectWholeIn(const std::string& folder, const std::map<std::string, std::string>& whole) {
+    int temporary = 0;
+    for (const std::string& year : filesIn(folder)) {
+        for (const std::string& name : filesIn(folder + year + "\\")) {
+            if (name.rfind(".monthwright-", 0) == 0) {
+                ++temporary;
+                continue;
+            }
+            auto expected = whole.find(year + "\\" + name);
+            if (expected == whole.end()) {
+                ADD_FAILURE() << "a file no run writes: " << year << "\\" << name;
+                continue;
+            }
+            std::string bytes = readFile(folder + year + "\\" + name);
+            EXPECT_TRUE(bytes == expected->second)
+                << year << "\\" << name << " is not whole: " << bytes.size() << " bytes of "
+                << expected->second.size();
+        }
+    }
+    return temporary;
+}
+
+// Ended by another program (TerminateProcess, as the task manager ends it) at points
+// from its start to its end, each run over what the runs before it wrote: every page is
+// whole, at most one temporary file is left by each kill, and a later run removes them.
+TEST_F(ConsoleExe, KilledRunLeavesEveryPageWhole) {
+    const std::wstring range = L"1..150";
+    std::string reference = subdirectory("reference");
+    ConsoleRun clean = run({L"-o", wideOf(reference), range, L"--print-edition"});
+    ASSERT_EQ(clean.exitCode, 0u) << clean.errors;
+    std::map<std::string, std::string> whole = wholeFilesOf(reference);
+    ASSERT_EQ(whole.size(), 150u * 13u);
+
+    std::string folder = subdirectory("killed");
+    int leftovers = 0;
+    // Wine takes about a quarter of a second to start the exe, which then writes for about
+    // a second.
+    for (DWORD delay : {0, 250, 330, 410, 490, 570, 650, 730, 810, 890, 970, 1050, 1200, 1400}) {
+        SCOPED_TRACE("killed after " + std::to_string(delay) + " ms");
+        HANDLE process =
+            startConsole({L"-o", wideOf(folder), range, L"--print-edition"}, directory.path());
+        ASSERT_NE(process, nullptr);
+        Sleep(delay);
+        TerminateProcess(process, 0xDEAD);
+        WaitForSingleObject(process, 10000);
+        CloseHandle(process);
+        int temporary = expectWholeIn(folder, whole);
+        EXPECT_LE(temporary, leftovers + 1);
+        leftovers = temporary;
+    }
+    ConsoleRun last = run({L"-o", wideOf(folder), range, L"--print-edition"});
+    EXPECT_EQ(last.exitCode, 0u) << last.errors;
+    EXPECT_EQ(expectWholeIn(folder, whole), 0);
+}
+
+// Two runs into one folder at once: each page is one whole page of one of the two years,
+// and both succeed.
+TEST_F(ConsoleExe, TwoRunsIntoOneFolderLeaveEveryPageWhole) {
+    std::string folder = subdirectory("both");
+    const std::vector<std::string> pages[] = {yearPages(999, gregorianFirstWeekday(999)),
+                                              yearPages(2024, 1)};
+    for (int round = 0; round < 15; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        HANDLE first = startConsole({L"-o", wideOf(folder), L"999"}, directory.path());
+        HANDLE second = startConsole({L"-o", wideOf(folder), L"2024"}, directory.path());
+        ASSERT_TRUE(first && second);
+        for (HANDLE process : {first, second}) {
+            ASSERT_EQ(WaitForSingleObject(process, 30000), WAIT_OBJECT_0);
+            DWORD code = 0xDEAD;
+            GetExitCodeProcess(process, &code);
+            EXPECT_EQ(code, 0u);
+            CloseHandle(process);
+        }
+        for (int month = 0; month < kMonthsPerYear; ++month) {
+            std::string page = readFile(pagePath(folder, month));
+            EXPECT_TRUE(page == pages[0][month] || page == pages[1][month])
+                << "month " << month << " is neither year's: " << page.size() << " bytes";
+        }
+        EXPECT_EQ(filesIn(folder).size(), 12u) << "no temporary file left";
+    }
+}
+
+// Ctrl+C, pressed on a console of the run's own by tests/harness/ctrl_c: the run stops
+// between two files, every year it wrote is whole, and it ends with Windows' own status for
+// Ctrl+C, not 0.
+TEST_F(ConsoleExe, InterruptedRunEndsWithTheStatusOfCtrlC) {
+    std::string folder = subdirectory("interrupted");
+    std::string commandLine = "\"" + executableDirectory() + "ctrl_c.exe\" 1500 \"" +
+                              utf8Of(consoleExe()) + "\" -o \"" +
+                              folder.substr(0, folder.size() - 1) + "\" 1..3000";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process;
+    ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                               nullptr, directory.path().c_str(), &startup, &process))
+        << commandLine;
+    CloseHandle(process.hThread);
+    ASSERT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    EXPECT_EQ(code, static_cast<DWORD>(STATUS_CONTROL_C_EXIT));
+    EXPECT_FALSE(fileExists(folder + "3000")) << "it went on to the end";
+    for (const std::string& year : filesIn(folder)) {
+        EXPECT_EQ(filesIn(folder + year + "\\").size(), 12u) << year;
+        expectYearIn(wideOf(folder + year + "\\"), std::atoi(year.c_str()));
+    }
+}
+
+// "C:" alone is C:'s current folder, as everywhere in a console, not its root.
+TEST_F(ConsoleExe, BareDriveIsThatDrivesCurrentFolder) {
+    std::string folder = subdirectory("current");
+    std::string drive = folder.substr(0, 2);
+    ASSERT_EQ(drive[1], ':');
+    ConsoleRun finished = runConsole({L"-o", wideOf(drive), L"2024"}, folder);
+    EXPECT_EQ(finished.exitCode, 0u) << finished.errors;
+    expectYearIn(folder, 2024, 1);
 }
 
 } // namespace

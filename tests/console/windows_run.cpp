@@ -93,6 +93,28 @@ ConsoleRun runConsole(const std::vector<std::wstring>& arguments,
     return run;
 }
 
+HANDLE startConsole(const std::vector<std::wstring>& arguments, const std::string& workingDirectory,
+                    bool shareConsole) {
+    std::wstring commandLine = quoted(consoleExe());
+    for (const std::wstring& argument : arguments)
+        commandLine += L" " + quoted(argument);
+    HANDLE null = inheritedFile(L"NUL");
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = null;
+    startup.hStdError = null;
+    PROCESS_INFORMATION process;
+    std::wstring directory = wideOf(workingDirectory);
+    BOOL started = CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE,
+                                  CREATE_NEW_PROCESS_GROUP | (shareConsole ? 0 : CREATE_NO_WINDOW),
+                                  nullptr, directory.c_str(), &startup, &process);
+    CloseHandle(null);
+    if (!started) return nullptr;
+    CloseHandle(process.hThread);
+    return process.hProcess;
+}
+
 std::wstring shellQuoted(const std::wstring& text) {
     std::wstring result = L"'";
     for (wchar_t character : text)
@@ -124,11 +146,14 @@ int runUnixShell(const std::wstring& script) {
 
 ConsoleRun runConsoleInLocale(const std::string& unixLocale,
                               const std::vector<std::wstring>& arguments) {
+    std::wstring locale = wideOf(unixLocale);
+    return runConsoleAfter(L"export LANG=" + locale + L" LC_ALL=" + locale, arguments);
+}
+
+ConsoleRun runConsoleAfter(const std::wstring& setup, const std::vector<std::wstring>& arguments) {
     ConsoleRun run;
     ScratchFolder streams("console-streams");
-    std::wstring locale = wideOf(unixLocale);
-    std::wstring script = L"LANG=" + locale + L" LC_ALL=" + locale + L" wine " +
-                          shellQuoted(wideOf(MONTHWRIGHT_PAGES_EXE));
+    std::wstring script = setup + L"\nwine " + shellQuoted(wideOf(MONTHWRIGHT_PAGES_EXE));
     for (const std::wstring& argument : arguments)
         script += L" " + shellQuoted(argument);
     script += L" </dev/null >" + shellQuoted(unixPathOfScratch(streams.file("output"))) + L" 2>" +

@@ -19,6 +19,15 @@ struct ConsoleRun {
 ConsoleRun runConsole(const std::vector<std::wstring>& arguments,
                       const std::string& workingDirectory = "");
 
+// Starts the exe in `workingDirectory` without waiting, its output and errors going to the
+// null device, in a process group of its own (for Ctrl+Break), in a console of its own
+// unless it is to share the caller's. The process, or null.
+HANDLE startConsole(const std::vector<std::wstring>& arguments, const std::string& workingDirectory,
+                    bool shareConsole = false);
+
+// Runs the exe from a Unix shell, the shell's `setup` (such as "ulimit -f 1") first.
+ConsoleRun runConsoleAfter(const std::wstring& setup, const std::vector<std::wstring>& arguments);
+
 // The same under a Unix locale such as "ja_JP.UTF-8", from which Wine takes the ANSI code
 // page: a Unix shell starts Wine in that locale. Only the low 8 bits of the exit code
 // come back.

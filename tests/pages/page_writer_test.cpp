@@ -2,9 +2,15 @@
 // files. (Under Wine the window program's tests run the same code through generateYear.)
 #include "pages/page_writer.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -57,6 +63,35 @@ TEST_F(PageWriter, WritesTheTwelvePagesAndSetsFebruary) {
     EXPECT_EQ(namesIn(scratch.path()).size(), 12u);
 }
 
+// Writes beyond `bytes` fail in this process (EFBIG, as a full disk fails them) while it
+// lives: a real file that cannot be finished.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        ignored = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, ignored);
+    }
+
+private:
+    rlimit before;
+    void (*ignored)(int);
+};
+
+bool hasTemporaryFile(const std::string& folder) {
+    for (const std::string& name : namesIn(folder))
+        if (name.rfind(".monthwright-", 0) == 0) return true;
+    return false;
+}
+
+// A page that fails is left as it was, and so are the later ones; its temporary file is
+// gone.
 TEST_F(PageWriter, SaysWhichPageFailedAndTheSystemsReason) {
     struct Case {
         int month;
@@ -64,32 +99,93 @@ TEST_F(PageWriter, SaysWhichPageFailedAndTheSystemsReason) {
         WriteFailure failure;
         int error;
     };
+    // Every page is longer than the file size limit, so "full" fails at January.
     const Case cases[] = {
         {5, "folder", WriteFailure::kNotOpened, EISDIR},
         {0, "folder", WriteFailure::kNotOpened, EISDIR},
-        {3, "full", WriteFailure::kNotWritten, ENOSPC},
-        {11, "full", WriteFailure::kNotWritten, ENOSPC},
+        {0, "full", WriteFailure::kNotWritten, EFBIG},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.month) + " " + c.fault);
         fillWithOldPages();
-        ASSERT_EQ(unlink(page(c.month).c_str()), 0);
-        if (std::string(c.fault) == "folder")
+        bool folder = std::string(c.fault) == "folder";
+        if (folder) {
+            ASSERT_EQ(unlink(page(c.month).c_str()), 0);
             ASSERT_EQ(mkdir(page(c.month).c_str(), 0777), 0);
-        else
-            ASSERT_EQ(symlink("/dev/full", page(c.month).c_str()), 0);
-
-        WriteResult result = write(2024, 1);
+        }
+        WriteResult result;
+        if (folder) {
+            result = write(2024, 1);
+        } else {
+            FileSizeLimit limit(1024);
+            result = write(2024, 1);
+        }
         EXPECT_EQ(result.failure, c.failure);
         EXPECT_EQ(result.systemError, static_cast<unsigned long>(c.error));
         EXPECT_EQ(result.month, c.month);
         EXPECT_EQ(failedPath(), page(c.month));
         expectNewPagesBefore(c.month);
-        struct stat entry;
-        bool left = lstat(page(c.month).c_str(), &entry) == 0;
-        EXPECT_EQ(left, c.failure == WriteFailure::kNotOpened) << "an unfinished page is removed";
+        if (!folder) {
+            EXPECT_EQ(readFile(page(c.month)), oldPage(c.month)) << "the old page whole";
+        }
+        EXPECT_FALSE(hasTemporaryFile(scratch.path()));
         rmdir(page(c.month).c_str());
     }
+}
+
+// The new page takes the name: a link in its place is replaced, its target left as it
+// was; another hard link keeps the old page. The old page's permission bits stay.
+TEST_F(PageWriter, ReplacesThePageAndNotWhatItLinksTo) {
+    fillWithOldPages();
+    std::string target = scratch / "target.htm", other = scratch / "other.htm";
+    ASSERT_TRUE(writeFile(target, "the link's target"));
+    ASSERT_EQ(unlink(page(3).c_str()), 0);
+    ASSERT_EQ(symlink(target.c_str(), page(3).c_str()), 0);
+    ASSERT_EQ(unlink(page(4).c_str()), 0);
+    ASSERT_EQ(symlink("no such target", page(4).c_str()), 0);
+    ASSERT_EQ(link(page(5).c_str(), other.c_str()), 0);
+    ASSERT_EQ(chmod(page(6).c_str(), 0640), 0);
+
+    ASSERT_TRUE(write(2024, 1).written());
+    std::vector<std::string> expected = yearPages(2024, 1);
+    for (int month = 0; month < kMonthsPerYear; ++month) {
+        struct stat entry;
+        ASSERT_EQ(lstat(page(month).c_str(), &entry), 0) << month;
+        EXPECT_TRUE(S_ISREG(entry.st_mode)) << month;
+        EXPECT_EQ(entry.st_nlink, 1u) << month;
+        EXPECT_EQ(readFile(page(month)), expected[month]) << month;
+    }
+    EXPECT_EQ(readFile(target), "the link's target");
+    EXPECT_EQ(readFile(other), oldPage(5));
+    struct stat kept;
+    ASSERT_EQ(stat(page(6).c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_mode & 07777, 0640u);
+}
+
+// What a killed run leaves is removed by the next run into the folder; a live run's file,
+// locked, and anything of the name that is not a plain file, are left alone.
+TEST_F(PageWriter, RemovesOnlyWhatEndedRunsLeft) {
+    std::string ended = scratch / ".monthwright-999999.tmp";
+    std::string live = scratch / ".monthwright-999998.tmp";
+    std::string linked = scratch / ".monthwright-999997.tmp";
+    std::string mine = scratch / ".monthwright-notes.tmp";
+    ASSERT_TRUE(writeFile(ended, "cut"));
+    ASSERT_TRUE(writeFile(live, "being written"));
+    ASSERT_TRUE(writeFile(mine, "a user's file"));
+    ASSERT_EQ(symlink(mine.c_str(), linked.c_str()), 0);
+    int held = open(live.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(write(2024, 1).written());
+    std::vector<std::string> names = namesIn(scratch.path());
+    EXPECT_EQ(std::count(names.begin(), names.end(), ".monthwright-999999.tmp"), 0);
+    EXPECT_EQ(readFile(live), "being written");
+    EXPECT_EQ(readFile(mine), "a user's file");
+    struct stat entry;
+    EXPECT_EQ(lstat(linked.c_str(), &entry), 0);
+    EXPECT_EQ(names.size(), 12u + 3u);
+    close(held);
 }
 
 TEST_F(PageWriter, MissingFolderFailsAtTheFirstPage) {

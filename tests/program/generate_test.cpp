@@ -1,6 +1,7 @@
 // Generate: the pages it writes from the three fields, what it reports, and how it reads
 // the Year and the Output directory.
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -131,6 +132,40 @@ TEST_F(Generate, StopsAtAPageThatAnotherProcessHoldsOpen) {
         for (int month = 6; month < kMonthsPerYear; ++month)
             EXPECT_EQ(readFile(pagePath(directory.path(), month)), oldPage(month)) << month;
     }
+}
+
+// Ended by another program while it writes, at points from before the first page to after
+// the last: every page is the old one whole or the new one whole. At most one temporary
+// file is left, which the next Generate into the folder removes.
+TEST_F(Generate, KilledWhileWritingLeavesEveryPageWhole) {
+    const std::vector<std::string> pages[] = {yearPages(2024, 1), yearPages(1, 1)};
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        ASSERT_TRUE(writeFile(pagePath(directory.path(), month), pages[1][month]));
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_TRUE(start());
+        fillIn(round % 2 == 0 ? "2024" : "1", 1, directory.path());
+        program().press(IDC_GENERATE);
+        Sleep(static_cast<DWORD>(round));
+        stop();
+        int temporary = 0;
+        for (const std::string& name : filesIn(directory.path())) {
+            if (name.rfind(".monthwright-", 0) == 0) {
+                ++temporary;
+                continue;
+            }
+            int month = std::atoi(name.c_str());
+            ASSERT_EQ(name, std::to_string(month) + ".htm");
+            std::string page = readFile(pagePath(directory.path(), month));
+            EXPECT_TRUE(page == pages[0][month] || page == pages[1][month])
+                << "month " << month << " is not whole: " << page.size() << " bytes";
+        }
+        EXPECT_LE(temporary, 1);
+    }
+    ASSERT_TRUE(start());
+    fillIn("2024", 1, directory.path());
+    EXPECT_EQ(generate().text, "Finished!");
+    expectPagesIn(directory.path(), 2024, 1);
 }
 
 // Two copies generating into one folder at the same moment: whichever writes a page, it

@@ -18,6 +18,8 @@ protected:
         return running->started() && running->waitForMainWindow();
     }
     Program& program() { return *running; }
+    // Ends the program at once, as another program ending it would.
+    void stop() { running.reset(); }
 
     // Before the fixture's members go: the program must not outlive the directories that
     // a test gave it.
