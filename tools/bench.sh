@@ -45,7 +45,7 @@ for benchmark in "${benchmarks[@]}"; do
 done
 
 # shellcheck source-path=SCRIPTDIR source=opening.sh
-source "$(dirname "$0")/opening.sh"
+source "$(dirname "$0")/opening.sh" bench
 build_dir=${MONTHWRIGHT_BUILD_DIR:-build/bench}
 native_dir=${BENCH_NATIVE_BUILD_DIR:-build/bench-native}
 rounds=${BENCH_ROUNDS:-${quick:+100}}
@@ -57,7 +57,7 @@ companion_rounds=${companion_rounds:-7}
 export WINE_ENV_ROOT=${WINE_ENV_ROOT:-$source_dir/build/wine-bench}
 
 if [ -n "$windows" ]; then
-    build_preset windows "$build_dir"
+    build_preset windows "$build_dir" -DMONTHWRIGHT_TESTS=OFF
 fi
 programs=("$build_dir/Monthwright.exe" "$build_dir/bench/fair_anchor.exe"
     "$build_dir/bench/bare_dialog.exe")
