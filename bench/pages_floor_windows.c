@@ -78,11 +78,12 @@ static int searchFolder(const wchar_t* pattern) {
     return 1;
 }
 
-static int replace(const wchar_t* page, const wchar_t* temporary, const struct FloorRecord* record) {
+static int replace(const wchar_t* page, const wchar_t* temporary,
+                   const struct FloorRecord* record) {
     DWORD written;
     BOOL done;
-    HANDLE file = CreateFileW(page, GENERIC_WRITE, 0, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                              NULL);
+    HANDLE file =
+        CreateFileW(page, GENERIC_WRITE, 0, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_NOT_FOUND) return 0;
     file = CreateFileW(temporary, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_NEW,
                        FILE_ATTRIBUTE_NORMAL, NULL);
@@ -123,8 +124,7 @@ int main(int argc, char** argv) {
     for (index = 0; whole && pages && temporaries && index < count; ++index) {
         int file = records[index].kind == 'F';
         pages[index] = longPathOf(records[index].path, file ? L"" : L"\\.monthwright-*.tmp");
-        if (!pages[index] || (file && !(temporaries[index] = temporaryOf(pages[index]))))
-            return 1;
+        if (!pages[index] || (file && !(temporaries[index] = temporaryOf(pages[index])))) return 1;
     }
     prepared = nowMicroseconds();
 

@@ -14,7 +14,8 @@
 
 #include "res/version.h"
 
-static const char kVersion[] = "monthwright-pages " VERSION_FULL_TEXT "\r\n" PROGRAM_COPYRIGHT "\r\n";
+static const char kVersion[] =
+    "monthwright-pages " VERSION_FULL_TEXT "\r\n" PROGRAM_COPYRIGHT "\r\n";
 
 int wmain(int argc, wchar_t** argv) {
     DWORD written;
@@ -22,8 +23,7 @@ int wmain(int argc, wchar_t** argv) {
     argv = CommandLineToArgvW(GetCommandLineW(), &argc);
 #endif
     if (argc != 2 || wcscmp(argv[1], L"--version") != 0) return 2;
-    return WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), kVersion, sizeof kVersion - 1, &written,
-                     NULL)
+    return WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), kVersion, sizeof kVersion - 1, &written, NULL)
                ? 0
                : 1;
 }
