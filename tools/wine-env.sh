@@ -32,7 +32,7 @@ wine_env_up() {
     if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then export LANG=C.UTF-8; fi
     # No Mono or Gecko installers, no menu entries written to $HOME.
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    WINE_ENV_XVFB_PID=''
+    WINE_ENV_XSERVER_PID=''
     if [ "$mode" = virtual ]; then
         _wine_env_start_xvfb 1024x768 || return 1
     elif [ "$mode" = monitors ]; then
@@ -59,11 +59,11 @@ wine_env_down() {
         wineserver -k </dev/null >/dev/null 2>&1
         _wine_env_remove_server_dir "$WINEPREFIX"
     fi
-    if [ -n "${WINE_ENV_XVFB_PID:-}" ]; then
-        kill "$WINE_ENV_XVFB_PID" 2>/dev/null
-        wait "$WINE_ENV_XVFB_PID" 2>/dev/null
+    if [ -n "${WINE_ENV_XSERVER_PID:-}" ]; then
+        kill "$WINE_ENV_XSERVER_PID" 2>/dev/null
+        wait "$WINE_ENV_XSERVER_PID" 2>/dev/null
     fi
-    WINE_ENV_XVFB_PID=''
+    WINE_ENV_XSERVER_PID=''
     return 0
 }
 
@@ -72,7 +72,7 @@ _wine_env_start_xvfb() {
     # -displayfd: Xvfb picks a free display itself and writes its number once it is ready.
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp \
         3>"$WINE_ENV_ROOT/display" </dev/null >"$WINE_ENV_ROOT/xvfb.log" 2>&1 &
-    WINE_ENV_XVFB_PID=$!
+    WINE_ENV_XSERVER_PID=$!
     _wine_env_wait_for_display Xvfb "$WINE_ENV_ROOT/xvfb.log"
 }
 
@@ -81,7 +81,6 @@ _wine_env_start_xvfb() {
 # takes a monitor's place from RandR only: two Xinerama screens (Xephyr's) give it the
 # second monitor's work area, but at 0,0 with the first one's size. The dummy driver's
 # first output is connected from the start; another one once it is given a mode.
-# The server is kept in WINE_ENV_XVFB_PID, for wine_env_down and the watchdog.
 _wine_env_start_two_monitors() {
     local config="$WINE_ENV_ROOT/xorg-monitors.conf" log="$WINE_ENV_ROOT/xorg.log"
     [ -x /usr/lib/xorg/Xorg ] || { echo "wine-env: Xorg is not installed" >&2; return 1; }
@@ -119,7 +118,7 @@ CONF
     /usr/lib/xorg/Xorg -displayfd 3 -config "$config" -configdir "$WINE_ENV_ROOT/no-xorg.conf.d" \
         -logfile "$log" -noreset -nolisten tcp \
         3>"$WINE_ENV_ROOT/display" </dev/null >"$WINE_ENV_ROOT/xorg.out" 2>&1 &
-    WINE_ENV_XVFB_PID=$!
+    WINE_ENV_XSERVER_PID=$!
     _wine_env_wait_for_display Xorg "$log" || return 1
     # The last, plain query has the outputs probed again: until then RandR's current state,
     # all that Wine reads, still has the second one disconnected.
@@ -137,7 +136,7 @@ _wine_env_wait_for_display() {
     local tries=0
     until [ -s "$WINE_ENV_ROOT/display" ]; do
         tries=$((tries + 1))
-        if [ $tries -gt 100 ] || ! kill -0 "$WINE_ENV_XVFB_PID" 2>/dev/null; then
+        if [ $tries -gt 100 ] || ! kill -0 "$WINE_ENV_XSERVER_PID" 2>/dev/null; then
             echo "wine-env: $1 did not start (see $2)" >&2
             return 1
         fi
@@ -157,7 +156,7 @@ _wine_env_arm_watchdog() {
         WINEPREFIX="$2" wineserver -k
         [ -n "$3" ] && case "$(tr "\0" " " </proc/$3/cmdline 2>/dev/null)" in
             Xvfb*|/usr/lib/xorg/Xorg*) kill "$3" ;;
-        esac' wine-env-watchdog $$ "$WINEPREFIX" "$WINE_ENV_XVFB_PID" "$WINE_ENV_ROOT/watchdog" \
+        esac' wine-env-watchdog $$ "$WINEPREFIX" "$WINE_ENV_XSERVER_PID" "$WINE_ENV_ROOT/watchdog" \
         </dev/null >/dev/null 2>&1 & )
 }
 
