@@ -1,5 +1,6 @@
 #include "console/arguments.h"
 
+#include <climits>
 #include <string_view>
 
 #include "console/ascii_text.h"
@@ -8,7 +9,18 @@
 
 namespace {
 
-enum class OptionId { kOutput, kFirstDay, kPrintEdition, kHelp, kVersion };
+enum class OptionId {
+    kOutput,
+    kFirstDay,
+    kPrintEdition,
+    kPaper,
+    kWeekNumbers,
+    kWeekStart,
+    kStartMonth,
+    kLanguage,
+    kHelp,
+    kVersion
+};
 
 struct Option {
     char shortName; // 0: none
@@ -21,6 +33,11 @@ const Option kOptions[] = {
     {'o', "output", true, OptionId::kOutput},
     {'d', "first-day", true, OptionId::kFirstDay},
     {0, "print-edition", false, OptionId::kPrintEdition},
+    {0, "paper", true, OptionId::kPaper},
+    {0, "week-numbers", false, OptionId::kWeekNumbers},
+    {0, "week-start", true, OptionId::kWeekStart},
+    {0, "start-month", true, OptionId::kStartMonth},
+    {0, "lang", true, OptionId::kLanguage},
     {'h', "help", false, OptionId::kHelp},
     {0, "version", false, OptionId::kVersion},
 };
@@ -37,6 +54,16 @@ template <class Char> const Option* shortOption(Char name) {
         if (option.shortName != 0 && name == static_cast<Char>(option.shortName)) return &option;
     }
     return nullptr;
+}
+
+const Paper kPapers[] = {Paper::kA4, Paper::kLetter, Paper::kA5, Paper::kHalfLetter, Paper::kLegal};
+
+// kA4OrLetter when `text` names none of the papers.
+template <class Char> Paper paperFromText(std::basic_string_view<Char> text) {
+    for (Paper paper : kPapers) {
+        if (isAsciiText(text, paperName(paper), LetterCase::kEither)) return paper;
+    }
+    return Paper::kA4OrLetter;
 }
 
 // "-x..." with a letter after the dash; "-1", "-" and "" are years (good or bad).
@@ -73,13 +100,21 @@ private:
         command.badArgument = argument;
     }
 
+    void failOption(UsageError error, const std::basic_string<Char>& option,
+                    const std::basic_string<Char>& argument = {}) {
+        fail(error, argument);
+        command.badOption = option;
+    }
+
     void readOption(const std::basic_string<Char>& argument) {
         std::basic_string_view<Char> text(argument);
         const Option* option = nullptr;
         bool hasValue = false;
         std::basic_string<Char> value;
+        std::basic_string<Char> typed = argument.substr(0, 2);
         if (text[1] == '-') {
             std::size_t equals = text.find(static_cast<Char>('='));
+            typed = argument.substr(0, equals);
             option = longOption(text.substr(2, equals == text.npos ? text.npos : equals - 2));
             if (equals != text.npos) {
                 hasValue = true;
@@ -103,10 +138,12 @@ private:
             if (next == arguments.size()) return fail(UsageError::kMissingValue, argument);
             value = arguments[next++];
         }
-        apply(option->id, value);
+        apply(option->id, value, typed);
     }
 
-    void apply(OptionId id, const std::basic_string<Char>& value) {
+    void apply(OptionId id, const std::basic_string<Char>& value,
+               const std::basic_string<Char>& typed) {
+        std::basic_string_view<Char> text(value);
         switch (id) {
         case OptionId::kOutput:
             if (value.empty()) return fail(UsageError::kEmptyFolder, value);
@@ -118,6 +155,26 @@ private:
             if (command.firstWeekday < 0) fail(UsageError::kNotAWeekday, value);
             return;
         case OptionId::kPrintEdition: command.printEdition = true; return;
+        case OptionId::kPaper:
+            command.paper = paperFromText(text);
+            if (command.paper == Paper::kA4OrLetter)
+                return failOption(UsageError::kNotAPaper, typed, value);
+            return printOption(typed);
+        case OptionId::kWeekNumbers: command.weekNumbers = true; return printOption(typed);
+        case OptionId::kWeekStart:
+            command.weekStart = weekdayFromText(text);
+            if (command.weekStart < 0) return failOption(UsageError::kNotAWeekStart, typed, value);
+            weekStartOption = typed;
+            return printOption(typed);
+        case OptionId::kStartMonth:
+            command.startMonth = monthFromText(text);
+            if (command.startMonth < 0) return failOption(UsageError::kNotAMonth, typed, value);
+            startMonthOption = typed;
+            return printOption(typed);
+        case OptionId::kLanguage:
+            command.language = value;
+            command.languageOption = typed;
+            return printOption(typed);
         case OptionId::kHelp: command.action = Action::kHelp; return;
         case OptionId::kVersion: command.action = Action::kVersion; return;
         }
@@ -145,6 +202,22 @@ private:
             return fail(UsageError::kFirstDayNeedsOneYear, firstDayAsTyped);
         command.years = yearsOf(spans);
         command.folderPerYear = !single;
+        checkPrintOptions();
+    }
+
+    // The first of the print edition's options given, named when --print-edition is not.
+    void printOption(const std::basic_string<Char>& typed) {
+        if (firstPrintOption.empty()) firstPrintOption = typed;
+    }
+
+    void checkPrintOptions() {
+        if (!firstPrintOption.empty() && !command.printEdition)
+            return failOption(UsageError::kNeedsPrintEdition, firstPrintOption);
+        if (command.weekNumbers && command.weekStart >= 0 && command.weekStart != 1)
+            return failOption(UsageError::kWeekNumbersNeedMonday, weekStartOption);
+        if (command.weekNumbers) command.weekStart = 1;
+        if (command.startMonth > 0 && command.years.back() == INT_MAX)
+            return failOption(UsageError::kStartMonthPastLastYear, startMonthOption);
     }
 
     const std::vector<std::basic_string<Char>>& arguments;
@@ -153,6 +226,9 @@ private:
     std::vector<YearSpan> spans;
     std::size_t yearArguments = 0;
     bool sawRange = false;
+    std::basic_string<Char> firstPrintOption;
+    std::basic_string<Char> weekStartOption;
+    std::basic_string<Char> startMonthOption;
     std::basic_string<Char> firstDayAsTyped; // "-d" or "--first-day", for its message
 };
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "pages/print_geometry.h"
+
 enum class Action { kWrite, kHelp, kVersion };
 
 enum class UsageError {
@@ -23,12 +25,21 @@ enum class UsageError {
     kTooManyYears,         // yearCount says how many
     kFirstDayNeedsOneYear, // the argument: -d or --first-day as typed, with several years or a
                            // range
+    // The print edition's options; badOption: the option as typed, "--paper" of
+    // "--paper=x"; badArgument: the value as given.
+    kNotAPaper,
+    kNotAWeekStart,
+    kNotAMonth,
+    kNeedsPrintEdition,      // badOption: the first such option given
+    kWeekNumbersNeedMonday,  // badOption: the --week-start given
+    kStartMonthPastLastYear, // badOption: the --start-month given
 };
 
 template <class Char> struct Command {
     Action action = Action::kWrite;
     UsageError error = UsageError::kNone;
     std::basic_string<Char> badArgument;
+    std::basic_string<Char> badOption;
     std::int64_t yearCount = 0;
 
     // The distinct years named, in ascending order.
@@ -43,13 +54,25 @@ template <class Char> struct Command {
     int firstWeekday = -1;
     // --print-edition: each year's print.htm too, after its twelve pages.
     bool printEdition = false;
+    // --paper: kA4OrLetter when not given.
+    Paper paper = Paper::kA4OrLetter;
+    // --week-numbers: ISO 8601 week numbers, weeks starting on Monday.
+    bool weekNumbers = false;
+    // --week-start: 0 = Sunday ... 6 = Saturday; -1 when not given (Monday with week numbers).
+    int weekStart = -1;
+    // --start-month: 0 = January ... 11.
+    int startMonth = 0;
+    // --lang: the tag as given, checked by the run, and the option as typed; empty when
+    // not given (English).
+    std::basic_string<Char> language;
+    std::basic_string<Char> languageOption;
 };
 
 // Reads the arguments after the program's name. An argument that starts with "-" and a
 // digit is a year (or a range), never an option; "--" ends the options; "-o DIR", "-oDIR",
 // "--output DIR" and "--output=DIR" are the same, as are the forms of -d. Options may come
 // after the years. The first of a usage error, -h/--help and --version, in the order of
-// the arguments, decides; the checks of the whole (no year, too many, -d with several)
-// come last.
+// the arguments, decides; the checks of the whole (no year, too many, -d with several,
+// the print edition's options without --print-edition or with each other) come last.
 template <class Char>
 Command<Char> readCommand(const std::vector<std::basic_string<Char>>& arguments);

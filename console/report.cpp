@@ -1,22 +1,6 @@
 #include "console/report.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 #include "res/messages.h"
-
-std::string formatted(const char* format, ...) {
-    std::va_list arguments;
-    va_start(arguments, format);
-    std::va_list again;
-    va_copy(again, arguments);
-    int length = std::vsnprintf(nullptr, 0, format, arguments);
-    va_end(arguments);
-    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-    if (length > 0) std::vsnprintf(&text[0], text.size() + 1, format, again);
-    va_end(again);
-    return text;
-}
 
 void reportError(const std::string& message) {
     writeError(std::string(kConsoleName) + ": " + message + "\n");
@@ -26,6 +10,15 @@ void reportUsageError(const std::string& message) {
     reportError(message);
     writeError(std::string(kConsoleTryHelp) + "\n");
 }
+
+namespace {
+
+void reportOptionValue(const char* format, const Command<ArgumentChar>& command) {
+    reportUsageError(formatted(format, shownText(command.badOption).c_str(),
+                               shownText(command.badArgument).c_str()));
+}
+
+} // namespace
 
 void reportUsageError(const Command<ArgumentChar>& command) {
     const char* bad = nullptr;
@@ -45,6 +38,15 @@ void reportUsageError(const Command<ArgumentChar>& command) {
         return reportUsageError(
             formatted(kConsoleTooManyYears, static_cast<long long>(command.yearCount)));
     case UsageError::kFirstDayNeedsOneYear: bad = kConsoleFirstDayNeedsOneYear; break;
+    case UsageError::kNotAPaper: return reportOptionValue(kConsoleNotAPaper, command);
+    case UsageError::kNotAWeekStart: return reportOptionValue(kConsoleNotAWeekStart, command);
+    case UsageError::kNotAMonth: return reportOptionValue(kConsoleNotAMonth, command);
+    case UsageError::kNeedsPrintEdition: bad = kConsoleNeedsPrintEdition; break;
+    case UsageError::kWeekNumbersNeedMonday: bad = kConsoleWeekNumbersNeedMonday; break;
+    case UsageError::kStartMonthPastLastYear: bad = kConsoleStartMonthPastLastYear; break;
+    }
+    if (!command.badOption.empty()) {
+        return reportUsageError(formatted(bad, shownText(command.badOption).c_str()));
     }
     reportUsageError(formatted(bad, argument));
 }

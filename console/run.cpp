@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "console/ascii_text.h"
+#include "console/language.h"
 #include "console/progress.h"
 #include "console/report.h"
 #include "pages/calendar.h"
@@ -26,13 +28,57 @@ static_assert(kFileNameSize >= sizeof "11.htm");
 
 class PrintEdition final : public FileContent {
 public:
-    PrintEdition(std::int32_t year, int firstWeekday) : year(year), firstWeekday(firstWeekday) {}
-    bool writeTo(PageOutput& file) override { return writePrintEdition(file, year, firstWeekday); }
+    PrintEdition(std::int32_t year, int firstWeekday, const PrintOptions& options)
+        : year(year), firstWeekday(firstWeekday), options(options) {}
+    bool writeTo(PageOutput& file) override {
+        return writePrintEdition(file, year, firstWeekday, options);
+    }
 
 private:
     std::int32_t year;
     int firstWeekday;
+    const PrintOptions& options;
 };
+
+// --lang's names into `language`, or English; false when the tag is not one to take,
+// which it has reported.
+bool loadNames(const Command<ArgumentChar>& command, LanguageNames& names,
+               PrintLanguage& language) {
+    language = kEnglish;
+    std::string option = shownText(command.languageOption);
+    std::string tag = shownText(command.language);
+    if (option.empty() || isAsciiText(std::string_view(tag), "en", LetterCase::kEither))
+        return true;
+    std::string missing;
+    switch (loadLanguage(tag, names, missing)) {
+    case LanguageLoad::kLoaded: language = names.language(); return true;
+    case LanguageLoad::kNotListed: {
+        std::string tags;
+        for (std::size_t at = 0; at < kLanguageTagCount; ++at)
+            tags += (at ? ", " : "") + std::string(kLanguageTags[at]);
+        reportUsageError(
+            formatted(kConsoleNotALanguage, option.c_str(), tag.c_str(), tags.c_str()));
+        return false;
+    }
+    case LanguageLoad::kNotInSystem:
+        reportError(formatted(kConsoleLanguageNotInSystem, option.c_str(), tag.c_str()));
+        return false;
+    case LanguageLoad::kNameMissing:
+        reportError(
+            formatted(kConsoleLanguageLacksName, option.c_str(), tag.c_str(), missing.c_str()));
+        return false;
+    }
+    return false;
+}
+
+PrintOptions printOptionsOf(const Command<ArgumentChar>& command) {
+    PrintOptions options;
+    options.paper = command.paper;
+    options.weekNumbers = command.weekNumbers;
+    options.weekStart = command.weekStart;
+    options.startMonth = command.startMonth;
+    return options;
+}
 
 // Every year's folder is checked before anything is written: a name that the page writer
 // cannot take is a usage error, not a failure part of the way through the run.
@@ -69,7 +115,9 @@ void reportCannotWrite(const char* path, const WriteResult& result) {
 
 // The files of one year, in the order they are written; false when one failed, which it
 // has reported.
-bool writeYear(const YearOutput& output, int firstWeekday, bool printEdition, Progress& progress) {
+// `print`: the print edition's, null for none.
+bool writeYear(const YearOutput& output, int firstWeekday, const PrintOptions* print,
+               Progress& progress) {
     FolderFailure failure;
     if (!makeFolders(output.folder, failure)) {
         progress.end();
@@ -92,10 +140,10 @@ bool writeYear(const YearOutput& output, int firstWeekday, bool printEdition, Pr
         reportCannotWrite(path.data(), pages);
         return false;
     }
-    if (!printEdition || interrupted()) return true;
+    if (!print || interrupted()) return true;
     // Only after all twelve pages, which it prints.
     std::string file = output.directory + kPrintEditionFile;
-    PrintEdition edition(output.year, weekday);
+    PrintEdition edition(output.year, weekday, *print);
     WriteResult written = writeWholeFile(file.c_str(), edition);
     if (!written.written()) {
         progress.end();
@@ -128,11 +176,17 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
     }
     std::vector<YearOutput> outputs;
     if (!planOutputs(command, outputs)) return kUsageError;
+    PrintOptions print = printOptionsOf(command);
+    LanguageNames names;
+    PrintLanguage language;
+    if (!loadNames(command, names, language)) return kUsageError;
+    if (language.tag != kEnglish.tag) print.language = &language;
     Progress progress(static_cast<std::int64_t>(outputs.size()), errorOutputIsTerminal(),
                       errorTerminalWidth());
     for (const YearOutput& output : outputs) {
         if (interrupted()) break;
-        if (!writeYear(output, command.firstWeekday, command.printEdition, progress))
+        if (!writeYear(output, command.firstWeekday, command.printEdition ? &print : nullptr,
+                       progress))
             return kNotAllWritten;
         progress.yearWritten();
     }

@@ -20,5 +20,22 @@ template <class Char> int weekdayFromText(std::basic_string_view<Char> text) {
     return -1;
 }
 
+template <class Char> int monthFromText(std::basic_string_view<Char> text) {
+    for (int month = 0; month < kMonthsPerYear; ++month) {
+        std::string_view name = kMonthNames[month];
+        if (isAsciiText(text, name, LetterCase::kEither) ||
+            isAsciiText(text, name.substr(0, 3), LetterCase::kEither))
+            return month;
+    }
+    int number = 0;
+    for (Char digit : text) {
+        if (digit < '0' || digit > '9' || number > kMonthsPerYear) return -1;
+        number = number * 10 + (digit - '0');
+    }
+    return text.empty() || text[0] == '0' || number > kMonthsPerYear ? -1 : number - 1;
+}
+
 template int weekdayFromText(std::basic_string_view<char>);
 template int weekdayFromText(std::basic_string_view<wchar_t>);
+template int monthFromText(std::basic_string_view<char>);
+template int monthFromText(std::basic_string_view<wchar_t>);

@@ -57,6 +57,22 @@ inline constexpr char kConsoleHelp[] =
     "      --version        show the version and stop\n"
     "  --                   end the options: every later argument is a YEAR\n"
     "\n"
+    "The print edition's own options (only with --print-edition; values in any case):\n"
+    "      --paper NAME     lay each month out for one sheet of the paper NAME:\n"
+    "                       a4, letter, a5, half-letter (5.5 x 8.5 in) or legal\n"
+    "      --week-numbers   the ISO 8601 week, W01 to W53, on each Monday and 1st;\n"
+    "                       weeks start on Monday\n"
+    "      --week-start DAY\n"
+    "                       set each week apart from the one before, starting on\n"
+    "                       DAY (as -d takes it); with --week-numbers only Mon\n"
+    "      --start-month M  twelve months from month M of the YEAR, into the next\n"
+    "                       year: 1 to 12, Jan to Dec or January to December\n"
+    "      --lang TAG       month and weekday names and headings in the language TAG,\n"
+    "                       from the system's locale data: cs, da, de, el, es, fi,\n"
+    "                       fr, hu, it, ja, ko, nb, nl, pl, pt, pt-BR, ro, ru, sk,\n"
+    "                       sv, tr, uk, zh (en, the default: English)\n"
+
+    "\n"
 #ifdef _WIN32
     "A folder's name must be one that this program can pass on exactly: every\n"
     "character one that the system's code page holds, and at most 259 bytes in it\n"
@@ -68,9 +84,10 @@ inline constexpr char kConsoleHelp[] =
     "  1  a page or a folder could not be written; the pages before it are complete,\n"
     "     it and those after it are as they were (each page is replaced whole)\n"
 #ifdef _WIN32
-    "  2  a usage error, or a folder name this program cannot use; nothing written\n";
+    "  2  a usage error, a folder name this program cannot use, or a language the\n"
+    "     system has no names for; nothing written\n";
 #else
-    "  2  a usage error; nothing written\n";
+    "  2  a usage error, or a language the system has no names for; nothing written\n";
 #endif
 
 inline constexpr char kConsoleTryHelp[] = "Try 'monthwright-pages --help' for more.";
@@ -85,6 +102,27 @@ inline constexpr char kConsoleNotAYear[] =
 inline constexpr char kConsoleReversedRange[] = "'%s' is not a range: FROM comes after TO";
 inline constexpr char kConsoleNotAWeekday[] =
     "'%s' is not a weekday: give Sun to Sat, Sunday to Saturday, or 0 to 6";
+// The print edition's options; the first %s is the option as typed, the second its value.
+inline constexpr char kConsoleNotAPaper[] =
+    "%s '%s': not a paper; give a4, letter, a5, half-letter or legal";
+inline constexpr char kConsoleNotAWeekStart[] =
+    "%s '%s': not a weekday; give Sun to Sat, Sunday to Saturday, or 0 to 6";
+inline constexpr char kConsoleNotAMonth[] =
+    "%s '%s': not a month; give 1 to 12, Jan to Dec, or January to December";
+// %s is the option as typed.
+inline constexpr char kConsoleNeedsPrintEdition[] = "%s goes only with --print-edition";
+inline constexpr char kConsoleWeekNumbersNeedMonday[] =
+    "%s: ISO weeks start on Monday; with --week-numbers leave it out or give Mon";
+inline constexpr char kConsoleStartMonthPastLastYear[] =
+    "%s: twelve months from a month after January run past the year 2147483647";
+// --lang, checked before anything is written: the option as typed, the tag, and (for
+// kConsoleNotALanguage) the tags it takes or (kConsoleLanguageLacksName) what is lacking.
+inline constexpr char kConsoleNotALanguage[] =
+    "%s '%s': not a language this program has names for; give one of %s";
+inline constexpr char kConsoleLanguageNotInSystem[] =
+    "%s '%s': the system's locale data does not hold this language itself";
+inline constexpr char kConsoleLanguageLacksName[] =
+    "%s '%s': the system's locale data for this language lacks %s";
 inline constexpr char kConsoleEmptyFolder[] = "the output folder's name is empty";
 inline constexpr char kConsoleNoYear[] = "no YEAR given";
 // %lld is the number of distinct years named.
@@ -117,6 +155,10 @@ inline constexpr char kConsoleCannotWriteOutput[] = "cannot write to standard ou
 
 // The progress line: the share done, the years done, all years of the run.
 inline constexpr char kConsoleProgress[] = "%d%%, %lld of %lld years written";
+// The Windows exe stops at once on these, the first followed by the C++ library's words
+// for what went wrong (the exe has no exception handling to carry them further).
+inline constexpr char kConsoleLibraryFault[] = "stopped by a fault of its own: ";
+inline constexpr char kConsoleOutOfMemory[] = "out of memory";
 // A page path longer than the buffer formed for it: a fault of the program's own.
 inline constexpr char kConsolePathTooLong[] =
     "the path is longer than this program formed room for";

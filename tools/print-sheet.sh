@@ -1,7 +1,9 @@
 #!/bin/bash
-# Makes the README's picture of a printed sheet, docs/print-sheet.png: January of the print
-# edition of a year (default 2025), printed by Chromium's command line with its own print
-# settings (US Letter, headers and footers on), the first sheet of the PDF rendered.
+# Makes the user's guide's pictures of printed sheets, from a year (default 2025) printed
+# by Chromium's command line with its own print settings (headers and footers on), the
+# first sheet of each PDF rendered:
+#   docs/print-sheet.png     January of the print edition, on US Letter;
+#   docs/print-sheet-a5.png  January of the planner on A5, with week numbers, in Polish.
 #   print-sheet.sh [YEAR]
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,17 +20,27 @@ cmake --build "$program_build" --target monthwright-pages
 rm -rf "$work"
 mkdir -p "$work" docs
 weekday=$(/usr/bin/python3 -c "import datetime, sys; print(datetime.date(int(sys.argv[1]), 1, 1).isoweekday() % 7)" "$year")
-"$program_build/monthwright-pages" --print-edition -d "$weekday" -o "$work" "$year"
 
 flags=(--headless --disable-gpu --no-first-run --disable-background-networking
        --disable-component-update --disable-sync "--user-data-dir=$work/profile")
 # Chromium will not start as root with its sandbox.
 [ "$(id -u)" -eq 0 ] && flags+=(--no-sandbox)
-HOME=$work chromium "${flags[@]}" "--print-to-pdf=$work/print.pdf" "file://$work/print.htm" \
-    </dev/null >"$work/chromium.log" 2>&1
 
-pdftoppm -f 1 -l 1 -r 90 -png -singlefile "$work/print.pdf" "$work/sheet"
-# A grey edge shows where the sheet ends; no time stamps, so the same sheet gives the same file.
-convert "$work/sheet.png" -bordercolor '#999999' -border 1 -strip \
-    -define png:exclude-chunks=date,time docs/print-sheet.png
-echo "print-sheet: $source_dir/docs/print-sheet.png (January $year, $(pdfinfo "$work/print.pdf" | sed -n 's/^Page size: *//p'))"
+# picture NAME [OPTION...]: the edition with the options, printed, its first sheet as
+# docs/NAME.png.
+picture() {
+    local name=$1 folder=$work/$1
+    shift
+    "$program_build/monthwright-pages" --print-edition -d "$weekday" -o "$folder" "$@" "$year"
+    HOME=$work chromium "${flags[@]}" "--print-to-pdf=$folder/print.pdf" "file://$folder/print.htm" \
+        </dev/null >"$folder/chromium.log" 2>&1
+    pdftoppm -f 1 -l 1 -r 90 -png -singlefile "$folder/print.pdf" "$folder/sheet"
+    # A grey edge shows where the sheet ends; no time stamps, so the same sheet gives the
+    # same file.
+    convert "$folder/sheet.png" -bordercolor '#999999' -border 1 -strip \
+        -define png:exclude-chunks=date,time "docs/$name.png"
+    echo "print-sheet: $source_dir/docs/$name.png (January $year, $(pdfinfo "$folder/print.pdf" | sed -n 's/^Page size: *//p'))"
+}
+
+picture print-sheet
+picture print-sheet-a5 --paper a5 --week-numbers --lang pl

@@ -33,6 +33,12 @@ Command<char> read(const Arguments& arguments) {
     EXPECT_EQ(wideCommand.folder, wideOf(command.folder));
     EXPECT_EQ(wideCommand.firstWeekday, command.firstWeekday);
     EXPECT_EQ(wideCommand.printEdition, command.printEdition);
+    EXPECT_EQ(wideCommand.badOption, wideOf(command.badOption));
+    EXPECT_EQ(wideCommand.paper, command.paper);
+    EXPECT_EQ(wideCommand.weekNumbers, command.weekNumbers);
+    EXPECT_EQ(wideCommand.weekStart, command.weekStart);
+    EXPECT_EQ(wideCommand.startMonth, command.startMonth);
+    EXPECT_EQ(wideCommand.language, wideOf(command.language));
     return command;
 }
 
@@ -153,6 +159,143 @@ TEST(ReadCommand, PrintEditionOnlyWhenAskedFor) {
         EXPECT_EQ(command.error, UsageError::kNone) << shown(arguments);
         EXPECT_TRUE(command.printEdition) << shown(arguments);
     }
+}
+
+TEST(ReadCommand, TakesThePrintEditionsOptionsInEveryForm) {
+    struct Case {
+        Arguments arguments;
+        Paper paper;
+        bool weekNumbers;
+        int weekStart;
+        int startMonth;
+        std::string language;
+    };
+    const Paper none = Paper::kA4OrLetter;
+    const Case cases[] = {
+        {{}, none, false, -1, 0, ""},
+        {{"--paper", "a4"}, Paper::kA4, false, -1, 0, ""},
+        {{"--paper=LETTER"}, Paper::kLetter, false, -1, 0, ""},
+        {{"--paper", "A5"}, Paper::kA5, false, -1, 0, ""},
+        {{"--paper=Half-Letter"}, Paper::kHalfLetter, false, -1, 0, ""},
+        {{"--paper", "legal"}, Paper::kLegal, false, -1, 0, ""},
+        {{"--paper", "a4", "--paper", "a5"}, Paper::kA5, false, -1, 0, ""},
+        {{"--week-numbers"}, none, true, 1, 0, ""},
+        {{"--week-numbers", "--week-numbers"}, none, true, 1, 0, ""},
+        {{"--week-numbers", "--week-start", "Monday"}, none, true, 1, 0, ""},
+        {{"--week-start=1", "--week-numbers"}, none, true, 1, 0, ""},
+        {{"--week-start", "sun"}, none, false, 0, 0, ""},
+        {{"--week-start=SATURDAY"}, none, false, 6, 0, ""},
+        {{"--week-start", "3", "--week-start", "tue"}, none, false, 2, 0, ""},
+        {{"--start-month", "1"}, none, false, -1, 0, ""},
+        {{"--start-month", "9"}, none, false, -1, 8, ""},
+        {{"--start-month=12"}, none, false, -1, 11, ""},
+        {{"--start-month", "sep"}, none, false, -1, 8, ""},
+        {{"--start-month", "SEPTEMBER"}, none, false, -1, 8, ""},
+        {{"--start-month=mAy"}, none, false, -1, 4, ""},
+        {{"--start-month", "3", "--start-month", "Jan"}, none, false, -1, 0, ""},
+        {{"--lang", "de"}, none, false, -1, 0, "de"},
+        {{"--lang=pt-BR", "--lang", "ja"}, none, false, -1, 0, "ja"},
+    };
+    for (const Case& c : cases) {
+        Arguments arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--print-edition", "2025"});
+        Command<char> command = read(arguments);
+        SCOPED_TRACE(shown(arguments));
+        EXPECT_EQ(command.error, UsageError::kNone);
+        EXPECT_EQ(command.paper, c.paper);
+        EXPECT_EQ(command.weekNumbers, c.weekNumbers);
+        EXPECT_EQ(command.weekStart, c.weekStart);
+        EXPECT_EQ(command.startMonth, c.startMonth);
+        EXPECT_EQ(command.language, c.language);
+    }
+}
+
+// A value that is not the option's names the option as typed and the value.
+TEST(ReadCommand, RefusesAPrintEditionValueNamingTheOption) {
+    struct Case {
+        Arguments arguments;
+        UsageError error;
+        std::string option;
+        std::string bad;
+    };
+    const Case cases[] = {
+        {{"--paper", "a3"}, UsageError::kNotAPaper, "--paper", "a3"},
+        {{"--paper=A4 "}, UsageError::kNotAPaper, "--paper", "A4 "},
+        {{"--paper", "half letter"}, UsageError::kNotAPaper, "--paper", "half letter"},
+        {{"--paper="}, UsageError::kNotAPaper, "--paper", ""},
+        {{"--week-start", "monday."}, UsageError::kNotAWeekStart, "--week-start", "monday."},
+        {{"--week-start=7"}, UsageError::kNotAWeekStart, "--week-start", "7"},
+        {{"--start-month", "0"}, UsageError::kNotAMonth, "--start-month", "0"},
+        {{"--start-month", "13"}, UsageError::kNotAMonth, "--start-month", "13"},
+        {{"--start-month=09"}, UsageError::kNotAMonth, "--start-month", "09"},
+        {{"--start-month", "Sept"}, UsageError::kNotAMonth, "--start-month", "Sept"},
+        {{"--start-month", "-1"}, UsageError::kNotAMonth, "--start-month", "-1"},
+        {{"--start-month", ""}, UsageError::kNotAMonth, "--start-month", ""},
+        {{"--start-month", "99999999999"}, UsageError::kNotAMonth, "--start-month", "99999999999"},
+    };
+    for (const Case& c : cases) {
+        Arguments arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--print-edition", "2025"});
+        Command<char> command = read(arguments);
+        SCOPED_TRACE(shown(arguments));
+        EXPECT_EQ(command.error, c.error);
+        EXPECT_EQ(command.badOption, c.option);
+        EXPECT_EQ(command.badArgument, c.bad);
+    }
+    Command<char> command = read({"2025", "--print-edition", "--week-numbers=yes"});
+    EXPECT_EQ(command.error, UsageError::kUnwantedValue);
+    EXPECT_EQ(command.badArgument, "--week-numbers=yes");
+    EXPECT_EQ(read({"2025", "--print-edition", "--lang"}).error, UsageError::kMissingValue);
+}
+
+// Checks of the whole, after the arguments' own errors, --help and --version: the
+// print edition's options without it, ISO weeks from another day, the last year.
+TEST(ReadCommand, ChecksThePrintEditionsOptionsAsAWhole) {
+    struct Case {
+        Arguments arguments;
+        UsageError error;
+        std::string option;
+    };
+    const Case cases[] = {
+        {{"--paper", "a5", "2025"}, UsageError::kNeedsPrintEdition, "--paper"},
+        {{"2025", "--week-numbers", "--paper=a4"},
+         UsageError::kNeedsPrintEdition,
+         "--week-numbers"},
+        {{"--week-start", "sun", "2025"}, UsageError::kNeedsPrintEdition, "--week-start"},
+        {{"--start-month=9", "2025"}, UsageError::kNeedsPrintEdition, "--start-month"},
+        {{"--lang", "de", "2025"}, UsageError::kNeedsPrintEdition, "--lang"},
+        {{"--print-edition", "--week-numbers", "--week-start", "sun", "2025"},
+         UsageError::kWeekNumbersNeedMonday,
+         "--week-start"},
+        {{"--print-edition", "--week-start=6", "--week-numbers", "2025"},
+         UsageError::kWeekNumbersNeedMonday,
+         "--week-start"},
+        {{"--print-edition", "--start-month", "2", "2147483647"},
+         UsageError::kStartMonthPastLastYear,
+         "--start-month"},
+        {{"--print-edition", "--start-month=dec", "2147483640..2147483647"},
+         UsageError::kStartMonthPastLastYear,
+         "--start-month"},
+        // The arguments' own errors come first.
+        {{"--paper", "a5", "2025x"}, UsageError::kNotAYear, ""},
+        {{"--week-numbers", "--week-start", "sun", "--paper", "a3", "2025"},
+         UsageError::kNotAPaper,
+         "--paper"},
+        {{"--paper", "a5"}, UsageError::kNoYear, ""},
+    };
+    for (const Case& c : cases) {
+        Command<char> command = read(c.arguments);
+        SCOPED_TRACE(shown(c.arguments));
+        EXPECT_EQ(command.error, c.error);
+        EXPECT_EQ(command.badOption, c.option);
+    }
+    EXPECT_EQ(read({"--paper", "a5", "2025", "--help"}).action, Action::kHelp);
+    EXPECT_EQ(read({"--week-numbers", "--week-start=sun", "--version"}).action, Action::kVersion);
+    // January of the last year is twelve months within it.
+    EXPECT_EQ(read({"--print-edition", "--start-month", "1", "2147483647"}).error,
+              UsageError::kNone);
+    EXPECT_EQ(read({"--print-edition", "--start-month", "12", "2147483646"}).error,
+              UsageError::kNone);
 }
 
 TEST(ReadCommand, HelpOrVersionWhenItComesBeforeAnyError) {
@@ -328,6 +471,32 @@ TEST(WeekdayFromText, RefusesEverythingElse) {
     // Look-alikes of the ASCII letters, and marks after them, are not the names.
     EXPECT_EQ(weekdayFromText(std::wstring_view(L"\xFF53un")), -1);
     EXPECT_EQ(weekdayFromText(std::wstring_view(L"Mon\x0301")), -1);
+}
+
+TEST(MonthFromText, TakesTheNamesInAnyCaseAndTheNumbers) {
+    struct Case {
+        const char* text;
+        int month;
+    };
+    const Case cases[] = {
+        {"1", 0},       {"9", 8},         {"10", 9},       {"12", 11},       {"jan", 0},
+        {"JANUARY", 0}, {"Feb", 1},       {"february", 1}, {"mar", 2},       {"April", 3},
+        {"may", 4},     {"MAY", 4},       {"jun", 5},      {"July", 6},      {"aug", 7},
+        {"Sep", 8},     {"september", 8}, {"oct", 9},      {"NOVEMBER", 10}, {"Dec", 11},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(monthFromText(std::string_view(c.text)), c.month) << c.text;
+        EXPECT_EQ(monthFromText(std::wstring_view(wideOf(c.text))), c.month) << c.text;
+    }
+}
+
+TEST(MonthFromText, RefusesEverythingElse) {
+    const char* refused[] = {"",    "0",          "13",  "01",        "+1",   "-1",
+                             "1.0", " 1",         "Ja",  "Janu",      "Sept", "Januar",
+                             "Mai", "m\xC3\xA4r", "100", "4294967297"};
+    for (const char* text : refused)
+        EXPECT_EQ(monthFromText(std::string_view(text)), -1) << text;
+    EXPECT_EQ(monthFromText(std::wstring_view(L"\xFF11")), -1); // full-width 1
 }
 
 } // namespace

@@ -194,9 +194,11 @@ TEST_F(NativeProgram, SaysItsHelpAndVersionOnStandardOutput) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.errors, "");
     EXPECT_EQ(help.output.rfind("Usage: monthwright-pages [options] YEAR...\n", 0), 0u);
-    for (const char* part : {"-o, --output DIR", "DIR/YEAR/", "-d, --first-day DAY", "--version",
-                             "  0  every page written\n", "  1  a page or a folder could not",
-                             "  2  a usage error; nothing written\n"})
+    for (const char* part :
+         {"-o, --output DIR", "DIR/YEAR/", "-d, --first-day DAY", "--version",
+          "  0  every page written\n", "  1  a page or a folder could not",
+          "  2  a usage error, or a language the system has no names for;", "--paper NAME",
+          "--week-numbers", "--week-start DAY", "--start-month M", "--lang TAG"})
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
     EXPECT_EQ(run({"-h", "2024x"}).output, help.output) << "the first of the two decides";
 
@@ -348,6 +350,90 @@ TEST_F(NativeProgram, PrintEditionGoesBesideEachYearsPages) {
         EXPECT_EQ(namesIn(folder).size(), 13u);
     }
     EXPECT_EQ(namesIn(scratch / "plain"), pageNames());
+}
+
+std::string printEdition(std::int32_t year, int firstWeekday, const PrintOptions& options) {
+    MemoryPage out;
+    EXPECT_TRUE(writePrintEdition(out, year, firstWeekday, options));
+    return out.bytes;
+}
+
+// The options reach the edition, and only the edition: the twelve pages stay as they are.
+TEST_F(NativeProgram, PrintEditionTakesThePlannersOptions) {
+    expectQuietSuccess(run({"--print-edition", "-o", "a5", "--paper=A5", "--week-numbers",
+                            "--start-month", "Sep", "2025"}));
+    expectQuietSuccess(run({"-o", "many", "--week-start", "sun", "--print-edition", "--paper",
+                            "legal", "2024..2025", "--paper", "half-letter"}));
+    PrintOptions a5;
+    a5.paper = Paper::kA5;
+    a5.weekNumbers = true;
+    a5.weekStart = 1;
+    a5.startMonth = 8;
+    EXPECT_EQ(readFile(scratch / "a5/print.htm"), printEdition(2025, 3, a5));
+    std::vector<std::string> pages = yearPages(2025, 3);
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        EXPECT_EQ(readFile(page(scratch / "a5", month)), pages[month]) << month;
+    PrintOptions halfLetter;
+    halfLetter.paper = Paper::kHalfLetter;
+    halfLetter.weekStart = 0;
+    for (std::int32_t year : {2024, 2025}) {
+        std::string folder = scratch / ("many/" + std::to_string(year));
+        EXPECT_EQ(readFile(folder + "/print.htm"),
+                  printEdition(year, gregorianWeekdayOfNewYear(year), halfLetter));
+    }
+}
+
+// Names from ICU, as character references in an ASCII file that names its language.
+TEST_F(NativeProgram, PrintEditionInAnotherLanguage) {
+    expectQuietSuccess(run({"--print-edition", "-o", "pl", "--lang", "PL", "-d", "3", "2025"}));
+    std::string file = readFile(scratch / "pl/print.htm");
+    EXPECT_NE(file.find("<html lang=\"pl\">"), std::string::npos);
+    EXPECT_NE(file.find("<h1>Stycze&#324; 2025</h1>"), std::string::npos);
+    EXPECT_NE(file.find("<td class=\"weekday\">&#347;r.</td>"), std::string::npos);
+    EXPECT_NE(file.find("<title>Stycze&#324; 2025 - Grudzie&#324; 2025</title>"),
+              std::string::npos);
+    // English is the edition without the option.
+    expectQuietSuccess(run({"--print-edition", "-o", "en", "--lang=en", "-d", "3", "2025"}));
+    EXPECT_EQ(readFile(scratch / "en/print.htm"), printEdition(2025, 3));
+}
+
+TEST_F(NativeProgram, PlannerUsageErrorsNameTheOptionAndWriteNothing) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--print-edition", "--paper", "a3", "2025"},
+         "--paper 'a3': not a paper; give a4, letter, a5, half-letter or legal"},
+        {{"--print-edition", "--paper=", "2025"},
+         "--paper '': not a paper; give a4, letter, a5, half-letter or legal"},
+        {{"--print-edition", "--week-start=Sonntag", "2025"},
+         "--week-start 'Sonntag': not a weekday; give Sun to Sat, Sunday to Saturday, or 0 to 6"},
+        {{"--print-edition", "--start-month", "13", "2025"},
+         "--start-month '13': not a month; give 1 to 12, Jan to Dec, or January to December"},
+        {{"--paper", "a5", "2025"}, "--paper goes only with --print-edition"},
+        {{"2025", "--lang", "de", "--week-numbers"}, "--lang goes only with --print-edition"},
+        {{"--print-edition", "--week-numbers", "--week-start", "sun", "2025"},
+         "--week-start: ISO weeks start on Monday; with --week-numbers leave it out or give Mon"},
+        {{"--print-edition", "--start-month", "2", "2147483647"},
+         "--start-month: twelve months from a month after January run past the year "
+         "2147483647"},
+        {{"--print-edition", "--lang", "xx", "-o", "out", "2025"},
+         "--lang 'xx': not a language this program has names for; give one of cs, da, de, "
+         "el, es, fi, fr, hu, it, ja, ko, nb, nl, pl, pt, pt-BR, ro, ru, sk, sv, tr, uk, zh"},
+        {{"--print-edition", "--lang=de_DE", "2025"},
+         "--lang 'de_DE': not a language this program has names for; give one of cs, da, de, "
+         "el, es, fi, fr, hu, it, ja, ko, nb, nl, pl, pt, pt-BR, ro, ru, sk, sv, tr, uk, zh"},
+    };
+    for (const Case& c : cases) {
+        Finished finished = run(c.arguments);
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(finished.status, 2);
+        EXPECT_EQ(finished.output, "");
+        EXPECT_EQ(finished.errors,
+                  failure(c.message) + "Try 'monthwright-pages --help' for more.\n");
+        EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{});
+    }
 }
 
 // Written after the pages, so a page that fails leaves it out, as it was.

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <shellapi.h>
+
 #include "pages/calendar.h"
 #include "pages/page_format.h"
 #include "pages/print_edition.h"
@@ -136,11 +140,66 @@ TEST_F(ConsoleExe, SaysItsHelpAndVersion) {
     EXPECT_EQ(help.exitCode, 0u);
     EXPECT_EQ(help.output.rfind("Usage: monthwright-pages [options] YEAR...\r\n", 0), 0u);
     for (const char* part : {"DIR\\YEAR\\ for each year", "the system's code page holds",
-                             "  2  a usage error, or a folder name this program cannot use"})
+                             "  2  a usage error, a folder name this program cannot use, or a",
+                             "--paper NAME", "--lang TAG"})
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
     ConsoleRun version = run({L"--version"});
     EXPECT_EQ(version.exitCode, 0u);
     EXPECT_EQ(version.output.substr(0, version.output.find("\r\n")), "monthwright-pages 1.0.0.1");
+}
+
+// The command line is split as CommandLineToArgvW splits it: a quote preceded by an even
+// number of backslashes opens or closes a quoted part, and half of them stay; an odd number
+// makes it a quote of the text; other backslashes are kept; a quote doubled inside a quoted
+// part is a quote of the text and ends the part (where Wine's C runtime parts ways). The
+// exe names the first argument that is not a year. The table is
+// the rules as written here; CommandLineToArgvW is checked against it too. Nothing is expanded:
+// "*" and "?.htm" reach the exe as typed, beside files that they would match.
+TEST_F(ConsoleExe, SplitsTheCommandLineAsCommandLineToArgvW) {
+    struct Case {
+        std::wstring line; // after the exe's quoted path
+        std::vector<std::wstring> arguments;
+        std::size_t named = 0; // the argument that the exe names, counted from the end
+    };
+    const Case cases[] = {
+        {L" a\\\"b", {L"a\"b"}},
+        {L" \"a\\\"b\"", {L"a\"b"}},
+        {L" a\\\\\"b c\"", {L"a\\b c"}},
+        {L" a\\\\\\\"b", {L"a\\\"b"}},
+        {L" a\\b\\\\c\\", {L"a\\b\\\\c\\"}},
+        {L" 1 \"C:\\dir\\\\\"", {L"1", L"C:\\dir\\"}},
+        {L" \"C:\\dir\\\" 2024", {L"C:\\dir\" 2024"}},
+        {L" 1 \"\"", {L"1", L""}},
+        {L" 1\t\t\"\"  ", {L"1", L""}},
+        {L" 1 a\"\"", {L"1", L"a"}},
+        {L" 1\"2 3\"4", {L"12 34"}},
+        {L" a\"b\"c", {L"abc"}},
+        {L" \"\"\"\"", {L"\""}},
+        {L" 1 \"a\"\"b c\"", {L"1", L"a\"b", L"c"}, 1},
+        {L" 1 \"a\"\"\"b\"", {L"1", L"a\"b"}},
+        {L" *", {L"*"}},
+        {L" 1 ?.htm", {L"1", L"?.htm"}},
+    };
+    ASSERT_TRUE(writeFile(directory.file("0.htm"), "a page\r\n"));
+    const std::string notAYear =
+        "' is not a year: a year is a whole number from -2147483648 to 2147483647, or a "
+        "range FROM..TO";
+    for (const Case& c : cases) {
+        int count = 0;
+        std::wstring line = L"x.exe" + c.line;
+        wchar_t** split = CommandLineToArgvW(line.c_str(), &count);
+        ASSERT_NE(split, nullptr);
+        std::vector<std::wstring> byTheSystem(split + 1, split + count);
+        LocalFree(split);
+        EXPECT_EQ(byTheSystem, c.arguments) << utf8Of(c.line);
+
+        ConsoleRun finished = runConsoleLine(c.line, directory.path());
+        EXPECT_TRUE(finished.finished);
+        EXPECT_EQ(finished.exitCode, 2u) << utf8Of(c.line);
+        std::wstring named = c.arguments[c.arguments.size() - 1 - c.named];
+        EXPECT_EQ(finished.errors, usageError("'" + utf8Of(named) + notAYear)) << utf8Of(c.line);
+    }
+    EXPECT_EQ(filesIn(directory.path()).size(), 1u);
 }
 
 // Another program holds page 5 open for writing, sharing it or not: the exe opens pages
@@ -187,6 +246,30 @@ TEST_F(ConsoleExe, WritesThePrintEditionBesideThePages) {
     EXPECT_EQ(finished.errors, failure("cannot write " + held +
                                        "print.htm: " + systemText(ERROR_SHARING_VIOLATION)));
     expectNewPagesBefore(held, kMonthsPerYear);
+}
+
+// The national-language functions' names, as character references in an ASCII file that
+// names its language; a tag not listed is refused before anything is written.
+TEST_F(ConsoleExe, WritesThePrintEditionInAnotherLanguage) {
+    std::string folder = subdirectory("ja");
+    ConsoleRun finished = run(
+        {L"--print-edition", L"--lang", L"ja", L"--week-numbers", L"-o", wideOf(folder), L"2026"});
+    EXPECT_EQ(finished.exitCode, 0u) << finished.errors;
+    std::string file = readFile(folder + "print.htm");
+    EXPECT_NE(file.find("<html lang=\"ja\">"), std::string::npos);
+    EXPECT_NE(file.find("<h1>2026&#24180;1&#26376;</h1>"), std::string::npos);
+    EXPECT_NE(file.find("<td class=\"week\">W01</td><td class=\"day\">1</td>"
+                        "<td class=\"weekday\">&#26408;</td>"),
+              std::string::npos);
+
+    std::string refused = directory.file("refused");
+    finished = run({L"--print-edition", L"--lang=ja-JP", L"-o", wideOf(refused), L"2026"});
+    EXPECT_EQ(finished.exitCode, 2u);
+    EXPECT_EQ(finished.errors,
+              usageError("--lang 'ja-JP': not a language this program has names for; give one "
+                         "of cs, da, de, el, es, fi, fr, hu, it, ja, ko, nb, nl, pl, pt, pt-BR, "
+                         "ro, ru, sk, sv, tr, uk, zh"));
+    EXPECT_EQ(GetFileAttributesA(refused.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(ConsoleExe, PageThatCannotBeOpenedStopsTheRun) {

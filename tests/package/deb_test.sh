@@ -22,6 +22,8 @@ echo "lintian --pedantic: nothing to say"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in *libc6*) ;; *) fail "Depends does not come from dpkg-shlibdeps: $depends" ;; esac
+icu=$(dpkg-query -S "*/libicui18n.so.*" 2>/dev/null | sed -n "s/:$(dpkg --print-architecture): .*//p" | sort -u)
+case ", $depends," in *", $icu,"* | *", $icu "*) ;; *) fail "Depends lacks ICU's $icu: $depends" ;; esac
 echo "Depends: $depends"
 
 root=$scratch/root
@@ -58,4 +60,7 @@ diff -r "$scratch/installed" "$scratch/built" >/dev/null || fail "the installed 
 status=0
 "$program" 2024x 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "a usage error gave exit status $status"
+# ICU's names, from the library it opens only for --lang.
+"$program" --print-edition --lang pl -o "$scratch/pl" 2025 || fail "the installed program failed with --lang"
+grep -q "<h1>Stycze&#324; 2025</h1>" "$scratch/pl/print.htm" || fail "no Polish heading with --lang pl"
 echo "unpacked into $root: the program runs and writes this build's pages"

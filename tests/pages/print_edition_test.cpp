@@ -199,4 +199,222 @@ TEST(PrintEdition, RefusesAWeekdayOutsideTheWeek) {
     }
 }
 
+// The planner's options. The file as a reader sees it: each month's heading, and each
+// day's line as the texts of its cells.
+struct PlannerSheet {
+    std::string heading;
+    std::vector<std::vector<std::string>> lines;
+};
+
+std::string printEdition(std::int32_t year, int firstWeekday, const PrintOptions& options) {
+    MemoryPage out;
+    EXPECT_TRUE(writePrintEdition(out, year, firstWeekday, options)) << year;
+    return out.bytes;
+}
+
+std::vector<PlannerSheet> plannerSheetsOf(const std::string& file) {
+    std::vector<PlannerSheet> sheets;
+    for (std::size_t at = file.find("<h1>"); at != std::string::npos;
+         at = file.find("<h1>", at + 1)) {
+        PlannerSheet sheet;
+        std::size_t end = file.find("</h1>", at);
+        sheet.heading = file.substr(at + 4, end - at - 4);
+        std::size_t body = file.find("<tbody>", end);
+        std::size_t bodyEnd = file.find("</tbody>", body);
+        for (std::size_t row = file.find("<tr", body); row < bodyEnd;
+             row = file.find("<tr", row + 1)) {
+            std::vector<std::string> cells;
+            std::size_t rowEnd = file.find("</tr>", row);
+            for (std::size_t cell = file.find("<td", row); cell < rowEnd;
+                 cell = file.find("<td", cell + 1)) {
+                std::size_t open = file.find('>', cell) + 1;
+                cells.push_back(file.substr(open, file.find("</td>", open) - open));
+            }
+            sheet.lines.push_back(cells);
+        }
+        sheets.push_back(sheet);
+    }
+    return sheets;
+}
+
+PrintOptions withWeekNumbers() {
+    PrintOptions options;
+    options.weekNumbers = true;
+    options.weekStart = 1;
+    return options;
+}
+
+// Without options the edition is the one it has always been, byte for byte.
+TEST(PlannerEdition, NoOptionsIsThePlainEdition) {
+    for (std::int32_t year : {2024, 2025, INT_MIN, INT_MAX}) {
+        MemoryPage plain;
+        ASSERT_TRUE(writePrintEdition(plain, year, 2));
+        EXPECT_EQ(printEdition(year, 2, PrintOptions{}), plain.bytes) << year;
+    }
+}
+
+// Every option's file is ASCII with CR LF lines, names its paper and its language, and
+// stops at the first failed write.
+TEST(PlannerEdition, IsAsciiWithCrLfLinesAndNamesItsPaper) {
+    struct Case {
+        Paper paper;
+        const char* pageRule;
+    };
+    const Case cases[] = {
+        {Paper::kA4, "@page { size: 210mm 297mm; margin: 0 }"},
+        {Paper::kLetter, "@page { size: 8.5in 11in; margin: 0 }"},
+        {Paper::kA5, "@page { size: 148mm 210mm; margin: 0 }"},
+        {Paper::kHalfLetter, "@page { size: 5.5in 8.5in; margin: 0 }"},
+        {Paper::kLegal, "@page { size: 8.5in 14in; margin: 0 }"},
+        {Paper::kA4OrLetter, "@page { margin: 0 }"},
+    };
+    for (const Case& c : cases) {
+        PrintOptions options = withWeekNumbers();
+        options.paper = c.paper;
+        options.startMonth = 5;
+        std::string file = printEdition(2025, 3, options);
+        SCOPED_TRACE(c.pageRule);
+        EXPECT_NE(file.find(std::string(c.pageRule) + "\r\n"), std::string::npos);
+        EXPECT_NE(file.find("<html lang=\"en\">"), std::string::npos);
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            char ch = file[i];
+            bool lineEnd = (ch == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ||
+                           (ch == '\n' && i > 0 && file[i - 1] == '\r');
+            ASSERT_TRUE(lineEnd || (ch >= 0x20 && ch < 0x7F)) << "byte at " << i;
+        }
+        MemoryPage whole;
+        ASSERT_TRUE(writePrintEdition(whole, 2025, 3, options));
+        for (int failing = 0; failing < static_cast<int>(whole.writeSizes.size()); ++failing) {
+            MemoryPage out(failing);
+            EXPECT_FALSE(writePrintEdition(out, 2025, 3, options)) << failing;
+            EXPECT_EQ(out.writesAfterFailure, 0) << failing;
+        }
+    }
+}
+
+// ISO weeks on Mondays and on each month's 1st, in their own cell, the others' empty;
+// known weeks of 53-week years and of the turns of years.
+TEST(PlannerEdition, WeekNumbersOnMondaysAndFirsts) {
+    struct Case {
+        std::int32_t year;
+        int month; // 0 = January
+        int day;
+        const char* week; // "" for none
+    };
+    const Case cases[] = {
+        {2025, 0, 1, "W01"},   {2025, 0, 2, ""},      {2025, 0, 6, "W02"},   {2025, 11, 29, "W01"},
+        {2025, 11, 28, ""},    {2025, 8, 1, "W36"},   {2025, 2, 1, "W09"},   {2025, 2, 3, "W10"},
+        {2026, 0, 1, "W01"},   {2026, 11, 28, "W53"}, {2026, 11, 31, ""},    {2026, 11, 1, "W49"},
+        {2027, 0, 1, "W53"},   {2027, 0, 4, "W01"},   {2021, 0, 1, "W53"},   {2020, 11, 28, "W53"},
+        {2004, 11, 27, "W53"}, {2009, 11, 28, "W53"}, {2015, 11, 28, "W53"}, {2016, 0, 1, "W53"},
+        {2024, 1, 1, "W05"},   {2024, 1, 26, "W09"},  {2024, 1, 29, ""},     {2024, 11, 30, "W01"},
+        {0, 0, 1, "W52"},      {0, 0, 3, "W01"},      {-1, 11, 1, "W48"},    {2000, 0, 1, "W52"},
+    };
+    for (const Case& c : cases) {
+        std::vector<PlannerSheet> sheets =
+            plannerSheetsOf(printEdition(c.year, gregorianFirstWeekday(c.year), withWeekNumbers()));
+        ASSERT_EQ(sheets.size(), 12u);
+        const std::vector<std::string>& line = sheets[c.month].lines.at(c.day - 1);
+        ASSERT_EQ(line.size(), 4u);
+        EXPECT_EQ(line[0], c.week) << c.year << "-" << c.month + 1 << "-" << c.day;
+        EXPECT_EQ(line[1], std::to_string(c.day));
+    }
+}
+
+// With -d the weeks follow the weekdays printed: 2025 begun on a Thursday has 53 weeks.
+TEST(PlannerEdition, WeekNumbersFollowTheFirstWeekdayGiven) {
+    std::vector<PlannerSheet> sheets = plannerSheetsOf(printEdition(2025, 4, withWeekNumbers()));
+    ASSERT_EQ(sheets.size(), 12u);
+    EXPECT_EQ(sheets[0].lines[0][0], "W01");
+    EXPECT_EQ(sheets[0].lines[0][2], "Thu");
+    EXPECT_EQ(sheets[11].lines[27][2], "Mon");
+    EXPECT_EQ(sheets[11].lines[27][0], "W53");
+    // Every Monday of the year, and only they, count on by one.
+    int week = 1;
+    for (const PlannerSheet& sheet : sheets) {
+        for (const std::vector<std::string>& line : sheet.lines) {
+            if (line[2] == "Mon") {
+                ++week;
+                EXPECT_EQ(line[0], (week < 10 ? "W0" : "W") + std::to_string(week))
+                    << sheet.heading << " " << line[1];
+            } else if (line[1] != "1") {
+                EXPECT_EQ(line[0], "") << sheet.heading << " " << line[1];
+            }
+        }
+    }
+    EXPECT_EQ(week, 53);
+}
+
+// Twelve months from the start month, into the next year: the headings name the right
+// year, the weekday and the weeks run on across the new year, February by its own year.
+TEST(PlannerEdition, StartMonthRunsIntoTheNextYear) {
+    PrintOptions options = withWeekNumbers();
+    options.startMonth = 8; // September
+    std::vector<PlannerSheet> sheets = plannerSheetsOf(printEdition(2027, 5, options));
+    const char* headings[] = {"September 2027", "October 2027",  "November 2027", "December 2027",
+                              "January 2028",   "February 2028", "March 2028",    "April 2028",
+                              "May 2028",       "June 2028",     "July 2028",     "August 2028"};
+    ASSERT_EQ(sheets.size(), 12u);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(sheets[k].heading, headings[k]);
+    EXPECT_EQ(sheets[0].lines[0][2], "Wed"); // 1 September 2027
+    EXPECT_EQ(sheets[0].lines[0][0], "W35");
+    EXPECT_EQ(sheets[3].lines[30][2], "Fri"); // 31 December 2027
+    EXPECT_EQ(sheets[4].lines[0][2], "Sat");  // 1 January 2028
+    EXPECT_EQ(sheets[4].lines[0][0], "W52");
+    EXPECT_EQ(sheets[4].lines[2][0], "W01"); // Monday 3 January 2028
+    EXPECT_EQ(sheets[5].lines.size(), 29u);  // 2028 is a leap year
+    EXPECT_EQ(sheets[5].lines[28][2], "Tue");
+    EXPECT_EQ(sheets[11].lines[30][2], "Thu"); // 31 August 2028
+    EXPECT_NE(printEdition(2027, 5, options).find("<title>September 2027 - August 2028</title>"),
+              std::string::npos);
+    // The year before the last starts December and ends in November of the last.
+    options.startMonth = 11;
+    sheets = plannerSheetsOf(printEdition(INT_MAX - 1, 0, options));
+    ASSERT_EQ(sheets.size(), 12u);
+    EXPECT_EQ(sheets[0].heading, "December 2147483646");
+    EXPECT_EQ(sheets[11].heading, "November 2147483647");
+}
+
+// The first and the last year: the year before the first and the year after the last are
+// never needed as numbers.
+TEST(PlannerEdition, WeekNumbersAtTheEndsOfTheYears) {
+    for (std::int32_t year : {INT_MIN, INT_MAX}) {
+        std::vector<PlannerSheet> sheets =
+            plannerSheetsOf(printEdition(year, gregorianFirstWeekday(year), withWeekNumbers()));
+        ASSERT_EQ(sheets.size(), 12u) << year;
+        EXPECT_EQ(sheets[11].heading, "December " + std::to_string(year));
+        const std::string& first = sheets[0].lines[0][0];
+        EXPECT_TRUE(first == "W01" || first == "W52" || first == "W53") << year << " " << first;
+    }
+    // From a Saturday, 1 January of the first year is in the last week of the year before,
+    // -2147483649, not a leap year: begun on a Friday, it has 52 weeks.
+    EXPECT_EQ(plannerSheetsOf(printEdition(INT_MIN, 6, withWeekNumbers()))[0].lines[0][0], "W52");
+}
+
+TEST(PlannerEdition, RefusesWhatItCannotPrint) {
+    PrintOptions sundayWeeks = withWeekNumbers();
+    sundayWeeks.weekStart = 0;
+    PrintOptions pastTheEnd;
+    pastTheEnd.startMonth = 1;
+    PrintOptions noMonth;
+    noMonth.startMonth = 12;
+    PrintOptions noWeekday;
+    noWeekday.weekStart = 7;
+    struct Case {
+        std::int32_t year;
+        int firstWeekday;
+        const PrintOptions& options;
+    };
+    const Case cases[] = {
+        {2025, 3, sundayWeeks}, {INT_MAX, 3, pastTheEnd}, {2025, 3, noMonth},
+        {2025, 3, noWeekday},   {2025, 7, pastTheEnd},    {2025, -1, withWeekNumbers()},
+    };
+    for (const Case& c : cases) {
+        MemoryPage out;
+        EXPECT_FALSE(writePrintEdition(out, c.year, c.firstWeekday, c.options));
+        EXPECT_TRUE(out.bytes.empty());
+    }
+}
+
 } // namespace

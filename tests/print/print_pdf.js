@@ -1,6 +1,7 @@
-// node print_pdf.js <chromium|firefox> <pdf|silent> <A4|Letter> <browser> <page.htm> <out.pdf> <temp dir>
-// Prints a page to PDF through puppeteer-core:
-//   pdf     page.pdf() on the paper given, no header or footer;
+// node print_pdf.js <chromium|firefox> <pdf|silent> <paper> <browser> <page.htm> <out.pdf> <temp dir> [scale]
+// Prints a page to PDF through puppeteer-core, on A4, Letter, A5, HalfLetter or Legal:
+//   pdf     page.pdf() on the paper given, no header or footer, at the scale given (1 when
+//           not), the page's own @page size preferred by Chromium;
 //   silent  (Firefox) window.print() with the browser's own print settings, printing
 //           silently to the PDF printer on the paper given.
 // The browser's profile and HOME live in the temp dir, so nothing of the user's is read.
@@ -10,19 +11,23 @@ const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-const kPaperIds = { A4: 'iso_a4', Letter: 'na_letter' };
-// Firefox keeps paper sizes in its own units; 1 = millimetres.
-const kPaperSizes = { A4: [210, 297], Letter: [215.9, 279.4] };
+const kPaperIds = { A4: 'iso_a4', Letter: 'na_letter', A5: 'iso_a5', HalfLetter: 'na_invoice',
+                    Legal: 'na_legal' };
+// In millimetres: Firefox's unit 1, and puppeteer's "mm".
+const kPaperSizes = { A4: [210, 297], Letter: [215.9, 279.4], A5: [148, 210],
+                      HalfLetter: [139.7, 215.9], Legal: [215.9, 355.6] };
 
 function usage() {
-    console.error('usage: node print_pdf.js <chromium|firefox> <pdf|silent> <A4|Letter> ' +
-                  '<browser> <page.htm> <out.pdf> <temp dir>');
+    console.error('usage: node print_pdf.js <chromium|firefox> <pdf|silent> <paper> ' +
+                  '<browser> <page.htm> <out.pdf> <temp dir> [scale]');
     process.exit(2);
 }
 
-const [kind, mode, paper, executable, page, out, temp] = process.argv.slice(2);
+const [kind, mode, paper, executable, page, out, temp, scaleText] = process.argv.slice(2);
+const scale = scaleText === undefined ? 1 : Number(scaleText);
 if (!temp || !['chromium', 'firefox'].includes(kind) || !['pdf', 'silent'].includes(mode) ||
-    !kPaperIds[paper] || (mode === 'silent' && kind !== 'firefox'))
+    !kPaperIds[paper] || (mode === 'silent' && kind !== 'firefox') || !(scale > 0) ||
+    (mode === 'silent' && scale !== 1))
     usage();
 
 function launchOptions() {
@@ -91,7 +96,9 @@ async function main() {
         const tab = await browser.newPage();
         await tab.goto('file://' + path.resolve(page), { waitUntil: 'load' });
         if (mode === 'pdf') {
-            await tab.pdf({ path: out, format: paper, displayHeaderFooter: false });
+            const [width, height] = kPaperSizes[paper];
+            await tab.pdf({ path: out, width: `${width}mm`, height: `${height}mm`, scale,
+                            preferCSSPageSize: true, displayHeaderFooter: false });
         } else {
             // window.print() may not return until the print is done; the file tells.
             tab.evaluate(() => window.print()).catch(() => {});

@@ -1,0 +1,122 @@
+// ICU's names, loaded only when a language is asked for: linked in, its libraries would
+// add about 1.5 ms and 3 MB to every start of the program (bench/ measures it). The
+// library of the ICU this was built with, by its versioned names.
+#include <dlfcn.h>
+
+#include <unicode/uchar.h>
+#include <unicode/udat.h>
+#include <unicode/udatpg.h>
+#include <unicode/uloc.h>
+
+#include <string_view>
+
+#include "console/language.h"
+
+namespace {
+
+#define MONTHWRIGHT_TEXT(x)     #x
+#define MONTHWRIGHT_NAME(x)     MONTHWRIGHT_TEXT(x)
+#define MONTHWRIGHT_ICU_LIBRARY "libicui18n.so." MONTHWRIGHT_NAME(U_ICU_VERSION_MAJOR_NUM)
+
+// The functions used, each found by the name the headers give it (udat_open_72).
+struct Icu {
+    decltype(&udat_open) open;
+    decltype(&udat_close) close;
+    decltype(&udat_getSymbols) getSymbols;
+    decltype(&uloc_countAvailable) countLocales;
+    decltype(&uloc_getAvailable) locale;
+    decltype(&udatpg_open) generatorOpen;
+    decltype(&udatpg_close) generatorClose;
+    decltype(&udatpg_getBestPattern) bestPattern;
+    decltype(&u_toupper) upper;
+};
+
+template <class Function> bool find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Null when ICU's library or one of its functions is missing; then no language loads.
+const Icu* icuFunctions() {
+    static Icu functions;
+    static bool loaded = [] {
+        void* library = dlopen(MONTHWRIGHT_ICU_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        return library && find(library, MONTHWRIGHT_NAME(udat_open), functions.open) &&
+               find(library, MONTHWRIGHT_NAME(udat_close), functions.close) &&
+               find(library, MONTHWRIGHT_NAME(udat_getSymbols), functions.getSymbols) &&
+               find(library, MONTHWRIGHT_NAME(uloc_countAvailable), functions.countLocales) &&
+               find(library, MONTHWRIGHT_NAME(uloc_getAvailable), functions.locale) &&
+               find(library, MONTHWRIGHT_NAME(udatpg_open), functions.generatorOpen) &&
+               find(library, MONTHWRIGHT_NAME(udatpg_close), functions.generatorClose) &&
+               find(library, MONTHWRIGHT_NAME(udatpg_getBestPattern), functions.bestPattern) &&
+               find(library, MONTHWRIGHT_NAME(u_toupper), functions.upper);
+    }();
+    return loaded ? &functions : nullptr;
+}
+
+// ICU's simple case mapping, the same in every language.
+char32_t upperCase(char32_t point, const char*) {
+    return static_cast<char32_t>(icuFunctions()->upper(static_cast<UChar32>(point)));
+}
+
+std::u16string symbol(const Icu& functions, UDateFormat* format, UDateFormatSymbolType type,
+                      int index) {
+    UChar buffer[128];
+    UErrorCode error = U_ZERO_ERROR;
+    int32_t length = functions.getSymbols(format, type, index, buffer, 128, &error);
+    if (U_FAILURE(error) || length <= 0 || length > 128) return {};
+    return std::u16string(buffer, buffer + length);
+}
+
+// The data must be the language's own, not the root's or another's it would fall back to.
+bool holdsLocale(const Icu& functions, const std::string& locale) {
+    for (int32_t at = 0, count = functions.countLocales(); at < count; ++at) {
+        if (std::string_view(functions.locale(at)) == locale) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+LanguageLoad systemLanguageData(const char* canonical, LanguageData& data, std::string& missing) {
+    const Icu* functions = icuFunctions();
+    if (!functions) {
+        missing = "ICU's library " MONTHWRIGHT_ICU_LIBRARY ", which cannot be opened";
+        return LanguageLoad::kNameMissing;
+    }
+    // ICU's locale names have "_" where tags have "-".
+    std::string locale = canonical;
+    for (char& c : locale)
+        if (c == '-') c = '_';
+    if (!holdsLocale(*functions, locale)) return LanguageLoad::kNotInSystem;
+
+    UErrorCode error = U_ZERO_ERROR;
+    UDateTimePatternGenerator* generator = functions->generatorOpen(locale.c_str(), &error);
+    UChar pattern[64];
+    int32_t length = 0;
+    if (U_SUCCESS(error)) {
+        length = functions->bestPattern(generator, u"yMMMM", -1, pattern, 64, &error);
+        functions->generatorClose(generator);
+    }
+    if (U_FAILURE(error) || length <= 0 || length > 64) {
+        missing = "a year-and-month form";
+        return LanguageLoad::kNameMissing;
+    }
+    data.yearMonthPattern.assign(pattern, pattern + length);
+
+    error = U_ZERO_ERROR;
+    UDateFormat* format = functions->open(UDAT_PATTERN, UDAT_PATTERN, locale.c_str(), nullptr, 0,
+                                          pattern, length, &error);
+    if (U_FAILURE(error)) return LanguageLoad::kNotInSystem;
+    for (int month = 0; month < kMonthsPerYear; ++month) {
+        data.months[month] = symbol(*functions, format, UDAT_MONTHS, month);
+        data.monthsAlone[month] = symbol(*functions, format, UDAT_STANDALONE_MONTHS, month);
+    }
+    // ICU counts weekdays from 1 = Sunday.
+    for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
+        data.weekdays[weekday] =
+            symbol(*functions, format, UDAT_STANDALONE_SHORT_WEEKDAYS, weekday + 1);
+    functions->close(format);
+    data.upperCase = upperCase;
+    return LanguageLoad::kLoaded;
+}
