@@ -145,6 +145,13 @@ bool PageReplacement::open(const char* path) {
     for (std::size_t at = 0; at <= nameLength; ++at)
         temporary[folderLength + at] = static_cast<wchar_t>(name[at]);
 
+    // Windows refuses to replace a read-only page; Wine lets root open one for writing, and
+    // Wine 8 even replaces it, so the attribute is asked for itself.
+    DWORD attributes = GetFileAttributesW(page);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        failure = ERROR_ACCESS_DENIED;
+        return false;
+    }
     for (int attempt = 1;; ++attempt) {
         HANDLE old = CreateFileW(page, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -122,26 +122,16 @@ TEST_F(GenerateYearTest, PageHeldOpenByAnotherProcessStopsTheGeneration) {
     EXPECT_EQ(readFile(page(5)), oldPage(5));
 }
 
-// Wine leaves permission checks to the kernel, and root may write a read-only file: then
-// the writer rightly writes it. For anyone else the read-only page stops the generation.
-TEST_F(GenerateYearTest, ReadOnlyPageStopsTheGenerationWhenTheSystemRefusesIt) {
+// Refused as Windows refuses to replace a read-only file, whoever runs it: under Wine as
+// root the system itself would let the page be opened for writing.
+TEST_F(GenerateYearTest, ReadOnlyPageStopsTheGeneration) {
     fillWithOldPages();
     ASSERT_TRUE(SetFileAttributesA(page(5).c_str(), FILE_ATTRIBUTE_READONLY));
-    HANDLE probe =
-        CreateFileA(page(5).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    bool systemRefusesWrites = probe == INVALID_HANDLE_VALUE;
-    if (!systemRefusesWrites) CloseHandle(probe);
-
     Outcome outcome = generate(2024, 1, directory.path());
     SetFileAttributesA(page(5).c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (systemRefusesWrites) {
-        expectOnlyError(outcome, "Cannot write file " + page(5));
-        expectNewPagesBefore(5, yearPages(2024, 1));
-        EXPECT_EQ(readFile(page(5)), oldPage(5));
-    } else {
-        EXPECT_EQ(outcome.result, 0);
-        EXPECT_EQ(readFile(page(5)), yearPages(2024, 1)[5]);
-    }
+    expectOnlyError(outcome, "Cannot write file " + page(5));
+    expectNewPagesBefore(5, yearPages(2024, 1));
+    EXPECT_EQ(readFile(page(5)), oldPage(5));
 }
 
 // Wine does not enforce MAX_PATH, but Linux refuses a file name of more than 255 bytes:
