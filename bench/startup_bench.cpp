@@ -92,7 +92,7 @@ std::string fileName(const std::string& path) { return path.substr(path.find_las
 // One table of figures, and the first program against each of the others: the ratio of
 // the medians, and the spread of the ratios within each run.
 void printFigures(const char* what, const std::vector<Measured>& programs,
-                  std::vector<double> Measured::*figures) {
+                  std::vector<double> Measured::* figures) {
     std::printf("  %s, milliseconds:\n", what);
     std::printf("  %-18s %10s   %8s %8s %8s %8s %8s\n", "program", "bytes", "median", "p10", "p90",
                 "min", "max");

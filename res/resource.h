@@ -2,6 +2,8 @@
 #ifndef RES_RESOURCE_H
 #define RES_RESOURCE_H
 
+/* In the resource editor's columns. */
+/* clang-format off */
 /* Dialog templates */
 #define IDD_ABOUT               100
 #define IDD_MAIN                129
@@ -73,4 +75,6 @@
 #define IDS_WINDOW_TASK_LIST    0xEF13
 #define IDS_WINDOW_ACTIVATE     0xEF1F
 #define IDS_WINDOW_OPEN_DOCUMENT 0xEFDA
+/* clang-format on */
+
 #endif

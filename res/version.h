@@ -1,8 +1,10 @@
 /* The program's name and version, shared by the resource script, the code and the build
-   (CMakeLists.txt reads the four numbers from here). */
+   (CMakeLists.txt reads the numbers and the texts from here). */
 #ifndef RES_VERSION_H
 #define RES_VERSION_H
 
+/* In columns, to be read at a glance. */
+/* clang-format off */
 #define PROGRAM_NAME        "Monthwright"
 #define PROGRAM_FILE_NAME   "Monthwright.exe"
 #define PROGRAM_MAKER       "The Monthwright developers"
@@ -24,5 +26,7 @@
 #define VERSION_SHORT_TEXT  VERSION_QUOTE(VERSION_MAJOR) "." VERSION_QUOTE(VERSION_MINOR)
 #define VERSION_FULL_TEXT   VERSION_QUOTE(VERSION_MAJOR) "." VERSION_QUOTE(VERSION_MINOR) "." \
                             VERSION_QUOTE(VERSION_PATCH) "." VERSION_QUOTE(VERSION_BUILD)
+
+/* clang-format on */
 
 #endif

@@ -30,7 +30,7 @@ done
 [ ${#benchmarks[@]} -gt 0 ] || benchmarks=(pages startup idle)
 
 # shellcheck source-path=SCRIPTDIR source=opening.sh
-source "$(dirname "$0")/opening.sh"
+source "$(dirname "$0")/opening.sh" bench
 build_dir=${MONTHWRIGHT_BUILD_DIR:-build/bench}
 rounds=${BENCH_ROUNDS:-${quick:+100}}
 runs=${BENCH_RUNS:-${quick:+15}}
@@ -38,7 +38,7 @@ idle_seconds=${BENCH_IDLE_SECONDS:-${quick:+10}}
 rounds=${rounds:-500} runs=${runs:-60} idle_seconds=${idle_seconds:-60}
 export WINE_ENV_ROOT=${WINE_ENV_ROOT:-$source_dir/build/wine-bench}
 
-build_preset windows "$build_dir"
+build_preset windows "$build_dir" -DMONTHWRIGHT_TESTS=OFF
 programs=("$build_dir/Monthwright.exe" "$build_dir/bench/fair_anchor.exe"
     "$build_dir/bench/bare_dialog.exe")
 

@@ -7,7 +7,7 @@
 #   e.g. tools/fuzz.sh page_format -max_total_time=3600
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=opening.sh
-source "$(dirname "$0")/opening.sh"
+source "$(dirname "$0")/opening.sh" fuzz
 
 build_preset fuzz build/fuzz
 targets=()

@@ -2,9 +2,9 @@
 # The opening that tools/run.sh, test.sh, bench.sh, screenshots.sh and fuzz.sh share: each
 # sources it first, after `set -euo pipefail`. Before anything starts it arms the exit trap, which
 # stops the Wine environment and removes the driver's files however the script ends; then
-# it sets source_dir to the top of the tree, goes there and installs what is missing
-# (tools/setup.sh). The Wine environment (tools/wine-env.sh) and the driver
-# (tools/driver.sh) are sourced. Then:
+# it sets source_dir to the top of the tree, goes there and installs what is missing of
+# the setup groups named (`source opening.sh <group>...`; see tools/setup.sh). The Wine
+# environment (tools/wine-env.sh) and the driver (tools/driver.sh) are sourced. Then:
 #   build_preset <preset> <build dir> [<cmake option>...] [--target <target>...]
 #       configures the preset in that directory, quietly, and builds it (or the targets)
 #   at_exit <command> [<argument>...]
@@ -43,4 +43,4 @@ build_preset() {
 }
 
 cd "$source_dir" || exit 1
-"$source_dir/tools/setup.sh"
+"$source_dir/tools/setup.sh" "$@"

@@ -3,14 +3,15 @@
 #   monthwright-pages_<version>_<arch>.deb  monthwright-pages for Debian, from the optimised
 #                                          build of its own (preset `package`), with
 #                                          Debian's hardening flags;
-#   Monthwright-<version>-windows.zip      Monthwright.exe, monthwright-pages.exe and a
-#                                          README, from the Windows build.
+#   Monthwright-<version>-windows.zip      Monthwright.exe, monthwright-pages.exe, a
+#                                          README and the licence, from a Windows
+#                                          build without the tests (build/package-windows).
 # `tools/package.sh deb` or `tools/package.sh zip` builds one of them. Installs what is
 # missing first, as the other commands do.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 cd "$source_dir"
-"$source_dir/tools/setup.sh"
+"$source_dir/tools/setup.sh" package
 
 which=${1:-both}
 case "$which" in both | deb | zip) ;; *) echo "usage: tools/package.sh [deb|zip]" >&2; exit 2 ;; esac
@@ -35,7 +36,8 @@ if [ "$which" != zip ]; then
     package build/package '*.deb'
 fi
 if [ "$which" != deb ]; then
-    cmake --preset windows >/dev/null
-    cmake --build --preset windows
-    package build/windows '*.zip'
+    cmake --preset windows -B build/package-windows -DMONTHWRIGHT_TESTS=OFF \
+        -DMONTHWRIGHT_BENCHMARKS=OFF >/dev/null
+    cmake --build build/package-windows
+    package build/package-windows '*.zip'
 fi

@@ -11,9 +11,11 @@ cd "$source_dir"
 year=${1:-2025}
 work=$source_dir/build/print-sheet
 
-"$source_dir/tools/setup.sh"
-cmake --preset native >/dev/null
-cmake --build --preset native --target monthwright-pages
+"$source_dir/tools/setup.sh" print
+# The program alone, in a build of its own: the native preset's tests need GoogleTest.
+program_build=$source_dir/build/print-sheet-program
+cmake --preset native -B "$program_build" -DMONTHWRIGHT_TESTS=OFF >/dev/null
+cmake --build "$program_build" --target monthwright-pages
 
 rm -rf "$work"
 mkdir -p "$work" docs
@@ -29,7 +31,7 @@ flags=(--headless --disable-gpu --no-first-run --disable-background-networking
 picture() {
     local name=$1 folder=$work/$1
     shift
-    build/native/monthwright-pages --print-edition -d "$weekday" -o "$folder" "$@" "$year"
+    "$program_build/monthwright-pages" --print-edition -d "$weekday" -o "$folder" "$@" "$year"
     HOME=$work chromium "${flags[@]}" "--print-to-pdf=$folder/print.pdf" "file://$folder/print.htm" \
         </dev/null >"$folder/chromium.log" 2>&1
     pdftoppm -f 1 -l 1 -r 90 -png -singlefile "$folder/print.pdf" "$folder/sheet"

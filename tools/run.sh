@@ -3,16 +3,18 @@
 # With a display ($DISPLAY): on that display, until you close the window.
 # Without one: on a private virtual display, where the program itself generates this
 # year's pages into build/demo-pages; a picture of its window goes to build/demo-window.png.
-#   MONTHWRIGHT_BUILD_DIR   build directory (default build/windows)
+#   MONTHWRIGHT_BUILD_DIR   build directory (default build/run): the program and what drives
+#                           it, none of the tests
 #   WINE_ENV_ROOT           where the Wine prefix lives (default build/wine-run, apart from
 #                           the tests' build/wine, so that both can run at once)
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=opening.sh
-source "$(dirname "$0")/opening.sh"
-build_dir=${MONTHWRIGHT_BUILD_DIR:-build/windows}
+source "$(dirname "$0")/opening.sh" run
+build_dir=${MONTHWRIGHT_BUILD_DIR:-build/run}
 export WINE_ENV_ROOT=${WINE_ENV_ROOT:-$source_dir/build/wine-run}
 
-build_preset windows "$build_dir"
+build_preset windows "$build_dir" -DMONTHWRIGHT_TESTS=OFF -DMONTHWRIGHT_BENCHMARKS=OFF \
+    --target Monthwright monthwright_driver
 
 if [ -n "${DISPLAY:-}" ]; then
     if xdotool getdisplaygeometry >/dev/null 2>&1; then

@@ -5,11 +5,12 @@
 #   WINE_ENV_ROOT           where the Wine prefix lives (default build/wine-screenshots)
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=opening.sh
-source "$(dirname "$0")/opening.sh"
+source "$(dirname "$0")/opening.sh" screenshots
 build_dir=${MONTHWRIGHT_BUILD_DIR:-build/screenshots}
 export WINE_ENV_ROOT=${WINE_ENV_ROOT:-$source_dir/build/wine-screenshots}
 
-build_preset windows "$build_dir" --target Monthwright monthwright_driver
+build_preset windows "$build_dir" -DMONTHWRIGHT_TESTS=OFF -DMONTHWRIGHT_BENCHMARKS=OFF \
+    --target Monthwright monthwright_driver
 wine_env_up virtual
 
 mkdir -p docs

@@ -6,13 +6,13 @@
 # The Wine prefix lives in build/wine.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=opening.sh
-source "$(dirname "$0")/opening.sh"
+source "$(dirname "$0")/opening.sh" all
 
 # Warnings are errors in CI; locally a newer compiler's new warning should not block a run.
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 
-build_preset native build/native -DMONTHWRIGHT_WERROR=$werror
+build_preset native build/native -DMONTHWRIGHT_TESTS=ON -DMONTHWRIGHT_WERROR=$werror
 ctest --preset native
 
 # A fault's input is kept in build/fuzz/crashes/<target>/; the failing test says where.
@@ -21,5 +21,5 @@ ctest --preset fuzz
 
 export WINE_ENV_ROOT="$source_dir/build/wine"
 wine_env_up virtual
-build_preset windows build/windows -DMONTHWRIGHT_WERROR=$werror
+build_preset windows build/windows -DMONTHWRIGHT_TESTS=ON -DMONTHWRIGHT_WERROR=$werror
 ctest --preset windows </dev/null

@@ -2,6 +2,7 @@
 // every usage error, for 8-bit and for wide arguments alike.
 #include "console/arguments.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>

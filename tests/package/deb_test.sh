@@ -8,14 +8,17 @@ fail() { echo "deb_test: $*" >&2; exit 1; }
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-deb=$("$source_dir/tools/package.sh" deb | tail -n 1)
+# With the umask that Debian gives a user of their own group (002), which must not show.
+deb=$(umask 002 && "$source_dir/tools/package.sh" deb | tail -n 1)
 [ -f "$deb" ] || fail "tools/package.sh deb made no package"
 echo "built $deb"
 
-# No error, and no warning that the README does not list (it lists none).
-said=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian has errors or warnings: $said"
+# lintian says nothing, not even its pedantic tags.
+said=$(lintian --pedantic --fail-on error,warning,info,pedantic "$deb" 2>&1) ||
+    fail "lintian has something to say: $said"
 said=$(echo "$said" | grep -v 'running with root privileges' || true)
-echo "lintian: ${said:-no errors, no warnings}"
+[ -z "$said" ] || fail "lintian says: $said"
+echo "lintian --pedantic: nothing to say"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in *libc6*) ;; *) fail "Depends does not come from dpkg-shlibdeps: $depends" ;; esac
@@ -37,7 +40,13 @@ warnings=$(gzip -dc "$manual" | groff -man -ww -z 2>&1)
 
 docs=$root/usr/share/doc/monthwright-pages
 holder=$("$program" --version | sed -n 2p)
-grep -qxF "$holder" "$docs/copyright" || fail "the copyright file does not say: $holder"
+grep -qxF "Copyright: $holder" "$docs/copyright" || fail "the copyright file does not say: $holder"
+grep -qxF "License: Expat" "$docs/copyright" || fail "the copyright file names no Expat licence"
+# The licence's text is LICENSE's after its copyright line, in Debian's form, after the
+# second "License: Expat" (the Files paragraph names it, the last paragraph holds it).
+sed '1,/^Copyright /d' "$source_dir/LICENSE" | sed '/./,$!d' >"$scratch/licence"
+sed '1,/^License: Expat$/d' "$docs/copyright" | sed '1,/^License: Expat$/d' | sed 's/^ //; s/^\.$//' |
+    cmp -s - "$scratch/licence" || fail "the copyright file's licence text is not LICENSE's"
 gzip -dc "$docs/changelog.gz" | head -n 1 |
     grep -q "^monthwright-pages ($(dpkg-deb -f "$deb" Version)) " ||
     fail "the changelog does not start with this version"
