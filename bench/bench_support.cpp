@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#ifdef _WIN32
 #include <windows.h>
+#else
+#include <time.h>
+#endif
 
+#ifdef _WIN32
 double nowMicroseconds() {
     static LARGE_INTEGER frequency = [] {
         LARGE_INTEGER f;
@@ -14,6 +19,13 @@ double nowMicroseconds() {
     QueryPerformanceCounter(&now);
     return static_cast<double>(now.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
 }
+#else
+double nowMicroseconds() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+#endif
 
 namespace {
 

@@ -3,7 +3,8 @@
 
 #include <vector>
 
-// Microseconds from an arbitrary start, from the performance counter.
+// Microseconds from an arbitrary start: the performance counter on Windows, the monotonic
+// clock elsewhere.
 double nowMicroseconds();
 
 // Order statistics of a set of timings.

@@ -3,8 +3,20 @@
 #include "console/run.h"
 #include "console/system.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, ArgumentChar** argv) {
     guardStandardStreams();
     watchForInterruption();
     return runCommand(readCommand(programArguments(argc, argv)));
 }
+
+} // namespace
+
+#ifdef _WIN32
+// Windows: the C runtime's wide arguments (-municode), which keep every character of the
+// command line.
+int wmain(int argc, wchar_t** argv) { return run(argc, argv); }
+#else
+int main(int argc, char** argv) { return run(argc, argv); }
+#endif

@@ -1,22 +1,6 @@
 #include "console/report.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 #include "res/messages.h"
-
-std::string formatted(const char* format, ...) {
-    std::va_list arguments;
-    va_start(arguments, format);
-    std::va_list again;
-    va_copy(again, arguments);
-    int length = std::vsnprintf(nullptr, 0, format, arguments);
-    va_end(arguments);
-    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-    if (length > 0) std::vsnprintf(&text[0], text.size() + 1, format, again);
-    va_end(again);
-    return text;
-}
 
 void reportError(const std::string& message) {
     writeError(std::string(kConsoleName) + ": " + message + "\n");

@@ -5,10 +5,8 @@
 #include <string>
 
 #include "console/arguments.h"
+#include "console/formatted.h"
 #include "console/system.h"
-
-// printf into a string.
-std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 void reportError(const std::string& message);
 // The usage error of `command`, and where to read more.

@@ -17,8 +17,8 @@ using ArgumentChar = char;
 #endif
 using ArgumentText = std::basic_string<ArgumentChar>;
 
-// The arguments after the program's name.
-std::vector<ArgumentText> programArguments(int argc, char** argv);
+// The arguments after the program's name, from main's (on Windows wmain's) argv.
+std::vector<ArgumentText> programArguments(int argc, ArgumentChar** argv);
 
 // Text of the system's as UTF-8, for a message.
 std::string shownText(const ArgumentText& text);

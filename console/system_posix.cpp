@@ -24,7 +24,7 @@ bool standardOutputClosed = false;
 
 } // namespace
 
-std::vector<ArgumentText> programArguments(int argc, char** argv) {
+std::vector<ArgumentText> programArguments(int argc, ArgumentChar** argv) {
     return std::vector<ArgumentText>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
@@ -50,11 +50,13 @@ DirectoryVerdict pageDirectoryOf(const ArgumentText& folder, std::string& direct
 
 unsigned codePage() { return 0; }
 
-// Made one part of the path after the other, so that a part in the way is named: a file
+// A new folder in a folder that is there, as each year's is, takes one mkdir. Otherwise
+// the path is made one part after the other, so that a part in the way is named: a file
 // where a folder should be, or a link to nothing, which mkdir would call "File exists".
 bool makeFolders(const ArgumentText& folder, FolderFailure& failure) {
     failure = FolderFailure();
     failure.folder = folder;
+    if (mkdir(folder.c_str(), 0777) == 0) return true;
     for (std::size_t end = 1; end <= folder.size(); ++end) {
         if (end < folder.size() && folder[end] != '/') continue;
         if (folder[end - 1] == '/') continue;

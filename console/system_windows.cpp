@@ -1,9 +1,10 @@
 #include "console/system.h"
 
+#include <cwchar>
+
 #include <windows.h>
 
-#include <shellapi.h>
-
+#include "console/command_line.h"
 #include "pages/folder_rules.h"
 
 namespace {
@@ -108,17 +109,22 @@ bool writeTo(DWORD which, const std::string& text, DWORD& error) {
 
 } // namespace
 
+// The C runtime splits the command line as CommandLineToArgvW does, which would load
+// shell32 (most of the exe's start under Wine), and is told to expand no wildcards, so
+// that "*" reaches the program as it was typed.
+extern "C" {
+int _dowildcard = 0;
+}
+
 // Read wide, since the 8-bit arguments have already lost what the ANSI code page cannot
-// hold. CommandLineToArgvW splits the command line by the rules every program uses.
-std::vector<ArgumentText> programArguments(int, char**) {
-    std::vector<ArgumentText> arguments;
-    int count = 0;
-    wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (!words) return arguments;
-    for (int index = 1; index < count; ++index)
-        arguments.emplace_back(words[index]);
-    LocalFree(words);
-    return arguments;
+// hold. The C runtimes part ways on one case: a quote doubled inside a quoted part is a
+// quote of the text that ends the part for CommandLineToArgvW and Windows' msvcrt.dll,
+// while Wine's msvcrt keeps the part open (as Microsoft's later runtimes do). A command
+// line with a doubled quote is therefore split here, by CommandLineToArgvW's rules.
+std::vector<ArgumentText> programArguments(int argc, ArgumentChar** argv) {
+    const wchar_t* line = GetCommandLineW();
+    if (std::wcsstr(line, L"\"\"")) return splitCommandLine(line);
+    return std::vector<ArgumentText>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
 std::string shownText(const ArgumentText& text) {
@@ -142,7 +148,8 @@ ArgumentText folderOf(const ArgumentText& given) {
 }
 
 ArgumentText yearFolderOf(const ArgumentText& folder, std::int32_t year) {
-    std::wstring name = std::to_wstring(year);
+    std::string digits = std::to_string(year);
+    std::wstring name(digits.begin(), digits.end());
     if (folder.empty()) return name;
     return isSeparator(folder.back()) ? folder + name : folder + L'\\' + name;
 }

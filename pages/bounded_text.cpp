@@ -10,8 +10,6 @@ BoundedText::BoundedText(char* buffer, std::size_t size) : buffer(buffer), size(
         cut = true;
 }
 
-BoundedText& BoundedText::append(const char* text) { return append(text, std::strlen(text)); }
-
 BoundedText& BoundedText::append(const char* text, std::size_t length) {
     if (cut) return *this;
     // One byte stays for the terminator.

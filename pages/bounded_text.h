@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 class BoundedText {
 public:
@@ -15,7 +16,9 @@ public:
     BoundedText(const BoundedText&) = delete;
     BoundedText& operator=(const BoundedText&) = delete;
 
-    BoundedText& append(const char* text);
+    // Inline, so that a constant text's length is known where it is appended, not measured
+    // again at every call.
+    BoundedText& append(const char* text) { return append(text, std::strlen(text)); }
     BoundedText& append(const char* text, std::size_t length);
     // In decimal, with a minus sign when negative.
     BoundedText& appendNumber(std::int32_t number);

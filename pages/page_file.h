@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 
 #ifdef _WIN32
 // Wide and full, with the \\?\ prefix: MoveFileExA stops at MAX_PATH, and a folder of 260
@@ -25,11 +24,15 @@ inline constexpr char kTemporarySuffix[] = ".tmp";
 inline constexpr std::size_t kTemporaryNameMax =
     sizeof kTemporaryPrefix - 1 + 10 + sizeof kTemporarySuffix - 1;
 
+// What a replacement keeps before it writes: a page, or a year's print edition, goes into
+// its file in one write.
+inline constexpr std::size_t kReplacementBufferSize = 64 * 1024;
+
 // A new file being written to replace the page at a path.
 //   1. open(path): checks that the page may be replaced (a page that another program holds
 //      open, a read-only page or a folder in its place is refused with the code that
 //      opening it for writing gives) and creates the temporary file, exclusively;
-//   2. write the bytes into file();
+//   2. write() the bytes, which are kept and written in pieces of the buffer's size;
 //   3. commit() puts the file in the page's place; abandon() removes it.
 // Only the writer of a temporary file ever removes it while it runs: it is locked (POSIX)
 // or held without FILE_SHARE_DELETE (Windows) while it is written.
@@ -41,24 +44,36 @@ public:
     PageReplacement& operator=(const PageReplacement&) = delete;
 
     bool open(const char* path);
-    std::FILE* file() const { return stream; }
-    // Flushes, puts the new file in the page's place and closes it; on a failure the
-    // temporary file is removed and the page is left as it was.
+    // False when bytes could not be written; error() says why.
+    bool write(const char* bytes, std::size_t count);
+    // Writes what is kept, puts the new file in the page's place and closes it; on a
+    // failure the temporary file is removed and the page is left as it was.
     bool commit();
     void abandon();
     // The system's code for the last failure (errno, or GetLastError() on Windows).
     unsigned long error() const { return failure; }
 
 private:
+    bool flush();
+#ifndef _WIN32
+    bool create();
+    bool writeKept();
     bool fail();
+#endif
 
-    std::FILE* stream = nullptr;
+#ifdef _WIN32
+    void* file = nullptr; // the temporary file's handle while it is open
+#else
+    int file = -1;
+    unsigned keptMode = 0;        // the old page's permission bits, or 0 for a new page
+    std::size_t folderLength = 0; // of the page's path, its separator included
+    bool spilled = false;         // bytes written before commit()
+#endif
     unsigned long failure = 0;
+    std::size_t kept = 0;
+    char buffer[kReplacementBufferSize];
     ReplacementChar page[kReplacementPathMax];
     ReplacementChar temporary[kReplacementPathMax];
-#ifndef _WIN32
-    unsigned keptMode = 0; // the old page's permission bits, or 0 for a new page
-#endif
 };
 
 // Removes the temporary files that ended runs left in `directory` (as the writer takes it:

@@ -1,6 +1,8 @@
 #include "pages/page_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +11,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "pages/bounded_text.h"
 
 namespace {
 
@@ -42,6 +46,17 @@ void removeIfEnded(int folder, const char* name) {
     close(file);
 }
 
+// Tries at making the temporary file before its failure is taken as it is.
+constexpr int kAttempts = 4;
+
+// The process id as the temporary name has it, read once.
+const char* processDigits() {
+    static char digits[sizeof "-9223372036854775808"] = {};
+    if (digits[0] == '\0')
+        std::to_chars(digits, digits + sizeof digits - 1, static_cast<long>(getpid()));
+    return digits;
+}
+
 } // namespace
 
 void removeLeftovers(const char* directory) {
@@ -64,14 +79,15 @@ bool PageReplacement::fail() {
 // place is replaced, not followed.
 bool PageReplacement::open(const char* path) {
     abandon();
+    kept = 0;
+    spilled = false;
     std::size_t length = std::strlen(path);
     const char* slash = std::strrchr(path, '/');
-    std::size_t folderLength = slash ? static_cast<std::size_t>(slash - path) + 1 : 0;
-    int temporaryLength =
-        std::snprintf(temporary, sizeof temporary, "%.*s%s%ld%s", static_cast<int>(folderLength),
-                      path, kTemporaryPrefix, static_cast<long>(getpid()), kTemporarySuffix);
-    if (length >= sizeof page || temporaryLength < 0 ||
-        static_cast<std::size_t>(temporaryLength) >= sizeof temporary) {
+    folderLength = slash ? static_cast<std::size_t>(slash - path) + 1 : 0;
+    BoundedText name(temporary);
+    name.append(path, folderLength).append(kTemporaryPrefix).append(processDigits());
+    name.append(kTemporarySuffix);
+    if (length >= sizeof page || !name.whole()) {
         failure = ENAMETOOLONG;
         return false;
     }
@@ -89,12 +105,17 @@ bool PageReplacement::open(const char* path) {
         close(old);
     }
 
-    // Another run's clean-up may take a file between its creation and its lock; then the
-    // name no longer names it, and it is made again.
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        int file = ::open(temporary,
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
-        if (file < 0 && errno == EEXIST) {
+    return create();
+}
+
+// Another run's clean-up may take the file between its creation and its lock: then the
+// lock fails, and the file is made again, or it succeeds on a file whose name is gone,
+// which commit() finds.
+bool PageReplacement::create() {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        int created = ::open(temporary,
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+        if (created < 0 && errno == EEXIST) {
             // This process's own name: left by an ended process that had the same id.
             const char* name = temporary + folderLength;
             char folderName[kReplacementPathMax] = ".";
@@ -107,49 +128,100 @@ bool PageReplacement::open(const char* path) {
                 removeIfEnded(folder, name);
                 close(folder);
             }
-            file = ::open(temporary,
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+            created = ::open(temporary,
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
         }
-        if (file < 0) {
+        if (created < 0) {
             failure = static_cast<unsigned long>(errno);
             return false;
         }
-        struct stat opened, named;
-        if (flock(file, LOCK_EX | LOCK_NB) == 0 && fstat(file, &opened) == 0 &&
-            lstat(temporary, &named) == 0 && sameFile(opened, named)) {
-            if (keptMode != 0 && fchmod(file, keptMode) != 0) {
+        if (flock(created, LOCK_EX | LOCK_NB) == 0) {
+            if (keptMode != 0 && fchmod(created, keptMode) != 0) {
                 failure = static_cast<unsigned long>(errno);
                 unlink(temporary);
-                close(file);
+                close(created);
                 return false;
             }
-            stream = fdopen(file, "wb");
-            if (stream) return true;
-            failure = static_cast<unsigned long>(errno);
-            unlink(temporary);
-            close(file);
-            return false;
+            file = created;
+            return true;
         }
-        close(file);
+        close(created);
     }
     failure = EEXIST;
     return false;
 }
 
-// Renamed while still open and locked, so that no clean-up can take it in between.
+bool PageReplacement::write(const char* bytes, std::size_t count) {
+    while (count > 0) {
+        if (kept == sizeof buffer && !flush()) return false;
+        std::size_t taken = std::min(count, sizeof buffer - kept);
+        std::memcpy(buffer + kept, bytes, taken);
+        kept += taken;
+        bytes += taken;
+        count -= taken;
+    }
+    return true;
+}
+
+bool PageReplacement::writeKept() {
+    for (std::size_t done = 0; done < kept;) {
+        ssize_t written = ::write(file, buffer + done, kept - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            failure = written < 0 ? static_cast<unsigned long>(errno) : EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// A file larger than the buffer goes out in pieces. Before the first, the file is checked
+// to be the one its name names, as commit() cannot make it again once its first bytes are
+// gone: only this process makes a file of this name, so it is unless a clean-up took it,
+// which then removed the name.
+bool PageReplacement::flush() {
+    struct stat opened;
+    if (!spilled && (fstat(file, &opened) != 0 || opened.st_nlink == 0)) {
+        failure = ENOENT;
+        return false;
+    }
+    spilled = true;
+    if (!writeKept()) return false;
+    kept = 0;
+    return true;
+}
+
+// Renamed while still open and locked, so that no clean-up can take it in between. Only a
+// clean-up that took it before its lock leaves the rename no file to move; with all its
+// bytes still kept, it is then made again.
 bool PageReplacement::commit() {
-    if (!stream) return false;
-    if (std::fflush(stream) != 0 || std::rename(temporary, page) != 0) return fail();
-    std::fclose(stream);
-    stream = nullptr;
+    if (file < 0) return false;
+    for (int attempt = 1;; ++attempt) {
+        if (!writeKept()) {
+            abandon();
+            return false;
+        }
+        if (std::rename(temporary, page) == 0) break;
+        if (errno != ENOENT || spilled || attempt == kAttempts) return fail();
+        close(file);
+        file = -1;
+        if (!create()) return false;
+    }
+    close(file);
+    file = -1;
+    kept = 0;
+    spilled = false;
     return true;
 }
 
 void PageReplacement::abandon() {
-    if (!stream) return;
+    if (file < 0) return;
     unlink(temporary);
-    std::fclose(stream);
-    stream = nullptr;
+    close(file);
+    file = -1;
+    kept = 0;
+    spilled = false;
 }
 
 unsigned long lastFileError() { return static_cast<unsigned long>(errno); }

@@ -1,9 +1,7 @@
 #include "pages/page_file.h"
 
+#include <cstring>
 #include <cwchar>
-
-#include <fcntl.h>
-#include <io.h>
 
 #include <windows.h>
 
@@ -121,12 +119,6 @@ void removeLeftovers(const char* directory) {
     FindClose(search);
 }
 
-bool PageReplacement::fail() {
-    failure = lastFileError();
-    abandon();
-    return false;
-}
-
 // Opened first as writing in place would open it, but sharing nothing: a page that any
 // other program has open is refused as "being used by another process", which is what
 // it is. Replacing it would fail anyway (natively unless its holder shares delete; under
@@ -170,41 +162,55 @@ bool PageReplacement::open(const char* path) {
     }
 
     // Held without FILE_SHARE_DELETE while it is written: no other run can remove it.
-    HANDLE file = CreateFileW(temporary, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) {
+    HANDLE created = CreateFileW(temporary, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (created == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) {
         // This process's own name: left by an ended process that had the same id.
         DeleteFileW(temporary);
-        file = CreateFileW(temporary, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        created = CreateFileW(temporary, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     }
-    if (file == INVALID_HANDLE_VALUE) {
+    if (created == INVALID_HANDLE_VALUE) {
         failure = GetLastError();
         return false;
     }
-    int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
-    if (descriptor < 0) {
-        failure = ERROR_NOT_ENOUGH_MEMORY;
-        CloseHandle(file);
-        DeleteFileW(temporary);
-        return false;
-    }
-    stream = _fdopen(descriptor, "wb");
-    if (stream) return true;
-    failure = ERROR_NOT_ENOUGH_MEMORY;
-    _close(descriptor);
-    DeleteFileW(temporary);
-    return false;
+    file = created;
+    kept = 0;
+    return true;
 }
 
-// The flush is checked apart from the close: Wine's C runtime reports a failed final flush
-// only in errno, not in fclose's result. Windows cannot move a file that its writer holds
-// without FILE_SHARE_DELETE, so it is closed first.
+bool PageReplacement::write(const char* bytes, std::size_t count) {
+    while (count > 0) {
+        if (kept == sizeof buffer && !flush()) return false;
+        std::size_t taken = count < sizeof buffer - kept ? count : sizeof buffer - kept;
+        std::memcpy(buffer + kept, bytes, taken);
+        kept += taken;
+        bytes += taken;
+        count -= taken;
+    }
+    return true;
+}
+
+bool PageReplacement::flush() {
+    DWORD written = 0;
+    SetLastError(ERROR_SUCCESS);
+    bool whole =
+        WriteFile(file, buffer, static_cast<DWORD>(kept), &written, nullptr) && written == kept;
+    kept = 0;
+    if (!whole) failure = lastFileError();
+    return whole;
+}
+
+// Windows cannot move a file that its writer holds without FILE_SHARE_DELETE, so it is
+// closed first.
 bool PageReplacement::commit() {
-    if (!stream) return false;
-    if (std::fflush(stream) != 0) return fail();
-    bool closed = std::fclose(stream) == 0;
-    stream = nullptr;
+    if (!file) return false;
+    if (!flush()) {
+        abandon();
+        return false;
+    }
+    bool closed = CloseHandle(file) != 0;
+    file = nullptr;
     for (int attempt = 1; closed; ++attempt) {
         if (MoveFileExW(temporary, page, MOVEFILE_REPLACE_EXISTING)) return true;
         failure = GetLastError();
@@ -226,9 +232,10 @@ bool PageReplacement::commit() {
 }
 
 void PageReplacement::abandon() {
-    if (!stream) return;
-    std::fclose(stream);
-    stream = nullptr;
+    if (!file) return;
+    CloseHandle(file);
+    file = nullptr;
+    kept = 0;
     DeleteFileW(temporary);
 }
 

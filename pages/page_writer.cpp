@@ -1,23 +1,19 @@
 #include "pages/page_writer.h"
 
-#include <cstdio>
-
 #include "pages/calendar.h"
 #include "pages/page_file.h"
 
 namespace {
 
-// A file opened with the standard library: binary, buffered.
-class StdioFile final : public PageOutput {
+// The bytes of a file on their way into its replacement.
+class ReplacementOutput final : public PageOutput {
 public:
-    explicit StdioFile(std::FILE* file) : file(file) {}
+    explicit ReplacementOutput(PageReplacement& file) : file(file) {}
 
-    bool write(const char* bytes, std::size_t count) override {
-        return std::fwrite(bytes, 1, count, file) == count;
-    }
+    bool write(const char* bytes, std::size_t count) override { return file.write(bytes, count); }
 
 private:
-    std::FILE* file;
+    PageReplacement& file;
 };
 
 class MonthPage final : public FileContent {
@@ -38,14 +34,14 @@ private:
 } // namespace
 
 // The bytes go into a temporary file that then replaces the page whole, so that the page
-// is never seen empty or cut short. A full disk may first show in the final flush, which
-// commit() checks. A file that could not be finished is removed; the page stays as it was.
+// is never seen empty or cut short. A full disk may first show in the final write, which
+// commit() makes. A file that could not be finished is removed; the page stays as it was.
 WriteResult writeWholeFile(const char* path, FileContent& content) {
     PageReplacement file;
     if (!file.open(path)) return {WriteFailure::kNotOpened, file.error()};
-    StdioFile output(file.file());
+    ReplacementOutput output(file);
     if (!content.writeTo(output)) {
-        unsigned long error = lastFileError();
+        unsigned long error = file.error();
         file.abandon();
         return {WriteFailure::kNotWritten, error};
     }

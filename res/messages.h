@@ -155,6 +155,10 @@ inline constexpr char kConsoleCannotWriteOutput[] = "cannot write to standard ou
 
 // The progress line: the share done, the years done, all years of the run.
 inline constexpr char kConsoleProgress[] = "%d%%, %lld of %lld years written";
+// The Windows exe stops at once on these, the first followed by the C++ library's words
+// for what went wrong (the exe has no exception handling to carry them further).
+inline constexpr char kConsoleLibraryFault[] = "stopped by a fault of its own: ";
+inline constexpr char kConsoleOutOfMemory[] = "out of memory";
 // A page path longer than the buffer formed for it: a fault of the program's own.
 inline constexpr char kConsolePathTooLong[] =
     "the path is longer than this program formed room for";

@@ -4,7 +4,7 @@
 # skipped; installing needs root (or sudo). The groups, one for each script:
 #   run          build the window program and open it under Wine (tools/run.sh)
 #   screenshots  the same, with the pictures of the README (tools/screenshots.sh)
-#   bench        the Windows benchmarks under Wine (tools/bench.sh)
+#   bench        the benchmarks, under Wine and natively (tools/bench.sh)
 #   package      the Debian package and the Windows .zip (tools/package.sh)
 #   fuzz         the fuzz targets: clang and libFuzzer (tools/fuzz.sh)
 #   print        the picture of a printed sheet: Chromium, poppler (tools/print-sheet.sh)
@@ -23,7 +23,7 @@ windows="$build g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev"
 wine="wine wine32:i386 fonts-wine xvfb"
 # The driver's pictures of the window.
 pictures=imagemagick
-# ICU's headers: monthwright-pages opens ICU for --lang.
+# ICU's headers for --lang (its library is opened when --lang asks for it).
 native="$build g++ help2man libicu-dev"
 # Chromium's sandbox for a user who is not root, where the system gives it no namespaces
 # of its own (a chroot, or a kernel that keeps them from users).
@@ -37,17 +37,17 @@ for group in "$@"; do
     # run.sh asks xdotool whether the caller's display can be reached.
     run) packages="$packages $windows $wine $pictures xdotool" ;;
     screenshots) packages="$packages $windows $wine $pictures" ;;
-    bench) packages="$packages $windows $wine" ;;
+    # The native benchmark builds as the package is built, and counts the system calls.
+    bench) packages="$packages $windows $wine $native dpkg-dev strace time" ;;
     package) packages="$packages $native $windows dpkg-dev file" ;;
     fuzz) packages="$packages $build clang libclang-rt-dev" ;;
-    print) packages="$packages $native $browser poppler-utils imagemagick" ;;
+    print) packages="$packages $native $browser poppler-utils imagemagick fonts-dejavu-core fonts-noto-cjk" ;;
     release) packages="$packages $windows" ;;
     all)
         packages="$packages $windows $wine $pictures xdotool $native googletest clang libclang-rt-dev
           xserver-xephyr xauth opensp sgml-data w3c-sgml-lib python3-pefile locales
           dpkg-dev lintian groff-base file unzip
-          $browser firefox-esr poppler-utils python3-pil $format
-          fonts-dejavu-core fonts-noto-cjk"
+          $browser firefox-esr poppler-utils python3-pil fonts-dejavu-core fonts-noto-cjk $format"
         # The print checks' node packages need Node.js and npm; a Node.js from elsewhere
         # (one that brings its own npm) is used as it is.
         if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <shellapi.h>
+
 #include "pages/calendar.h"
 #include "pages/page_format.h"
 #include "pages/print_edition.h"
@@ -142,6 +146,60 @@ TEST_F(ConsoleExe, SaysItsHelpAndVersion) {
     ConsoleRun version = run({L"--version"});
     EXPECT_EQ(version.exitCode, 0u);
     EXPECT_EQ(version.output.substr(0, version.output.find("\r\n")), "monthwright-pages 1.0.0.1");
+}
+
+// The command line is split as CommandLineToArgvW splits it: a quote preceded by an even
+// number of backslashes opens or closes a quoted part, and half of them stay; an odd number
+// makes it a quote of the text; other backslashes are kept; a quote doubled inside a quoted
+// part is a quote of the text and ends the part (where Wine's C runtime parts ways). The
+// exe names the first argument that is not a year. The table is
+// the rules as written here; CommandLineToArgvW is checked against it too. Nothing is expanded:
+// "*" and "?.htm" reach the exe as typed, beside files that they would match.
+TEST_F(ConsoleExe, SplitsTheCommandLineAsCommandLineToArgvW) {
+    struct Case {
+        std::wstring line; // after the exe's quoted path
+        std::vector<std::wstring> arguments;
+        std::size_t named = 0; // the argument that the exe names, counted from the end
+    };
+    const Case cases[] = {
+        {L" a\\\"b", {L"a\"b"}},
+        {L" \"a\\\"b\"", {L"a\"b"}},
+        {L" a\\\\\"b c\"", {L"a\\b c"}},
+        {L" a\\\\\\\"b", {L"a\\\"b"}},
+        {L" a\\b\\\\c\\", {L"a\\b\\\\c\\"}},
+        {L" 1 \"C:\\dir\\\\\"", {L"1", L"C:\\dir\\"}},
+        {L" \"C:\\dir\\\" 2024", {L"C:\\dir\" 2024"}},
+        {L" 1 \"\"", {L"1", L""}},
+        {L" 1\t\t\"\"  ", {L"1", L""}},
+        {L" 1 a\"\"", {L"1", L"a"}},
+        {L" 1\"2 3\"4", {L"12 34"}},
+        {L" a\"b\"c", {L"abc"}},
+        {L" \"\"\"\"", {L"\""}},
+        {L" 1 \"a\"\"b c\"", {L"1", L"a\"b", L"c"}, 1},
+        {L" 1 \"a\"\"\"b\"", {L"1", L"a\"b"}},
+        {L" *", {L"*"}},
+        {L" 1 ?.htm", {L"1", L"?.htm"}},
+    };
+    ASSERT_TRUE(writeFile(directory.file("0.htm"), "a page\r\n"));
+    const std::string notAYear =
+        "' is not a year: a year is a whole number from -2147483648 to 2147483647, or a "
+        "range FROM..TO";
+    for (const Case& c : cases) {
+        int count = 0;
+        std::wstring line = L"x.exe" + c.line;
+        wchar_t** split = CommandLineToArgvW(line.c_str(), &count);
+        ASSERT_NE(split, nullptr);
+        std::vector<std::wstring> byTheSystem(split + 1, split + count);
+        LocalFree(split);
+        EXPECT_EQ(byTheSystem, c.arguments) << utf8Of(c.line);
+
+        ConsoleRun finished = runConsoleLine(c.line, directory.path());
+        EXPECT_TRUE(finished.finished);
+        EXPECT_EQ(finished.exitCode, 2u) << utf8Of(c.line);
+        std::wstring named = c.arguments[c.arguments.size() - 1 - c.named];
+        EXPECT_EQ(finished.errors, usageError("'" + utf8Of(named) + notAYear)) << utf8Of(c.line);
+    }
+    EXPECT_EQ(filesIn(directory.path()).size(), 1u);
 }
 
 // Another program holds page 5 open for writing, sharing it or not: the exe opens pages

@@ -62,14 +62,19 @@ std::string systemText(DWORD error) {
 
 ConsoleRun runConsole(const std::vector<std::wstring>& arguments,
                       const std::string& workingDirectory) {
+    std::wstring argumentsText;
+    for (const std::wstring& argument : arguments)
+        argumentsText += L" " + quoted(argument);
+    return runConsoleLine(argumentsText, workingDirectory);
+}
+
+ConsoleRun runConsoleLine(const std::wstring& argumentsText, const std::string& workingDirectory) {
     ConsoleRun run;
     ScratchFolder streams("console-streams");
     std::wstring outputPath = wideOf(streams.file("output")),
                  errorsPath = wideOf(streams.file("errors"));
     HANDLE output = inheritedFile(outputPath), errors = inheritedFile(errorsPath);
-    std::wstring commandLine = quoted(consoleExe());
-    for (const std::wstring& argument : arguments)
-        commandLine += L" " + quoted(argument);
+    std::wstring commandLine = quoted(consoleExe()) + argumentsText;
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;

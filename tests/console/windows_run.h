@@ -19,6 +19,11 @@ struct ConsoleRun {
 ConsoleRun runConsole(const std::vector<std::wstring>& arguments,
                       const std::string& workingDirectory = "");
 
+// The same with the command line after the exe's quoted path given as it is, for the rules
+// that split it: `argumentsText` starts with the blank that ends the path.
+ConsoleRun runConsoleLine(const std::wstring& argumentsText,
+                          const std::string& workingDirectory = "");
+
 // Starts the exe in `workingDirectory` without waiting, its output and errors going to the
 // null device, in a process group of its own (for Ctrl+Break), in a console of its own
 // unless it is to share the caller's. The process, or null.

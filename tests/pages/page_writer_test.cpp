@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/calendar.h"
+#include "pages/page_file.h"
 #include "tests/harness/expected.h"
 #include "tests/harness/native_files.h"
 #include "tests/harness/page_bytes.h"
@@ -186,6 +187,31 @@ TEST_F(PageWriter, RemovesOnlyWhatEndedRunsLeft) {
     EXPECT_EQ(lstat(linked.c_str(), &entry), 0);
     EXPECT_EQ(names.size(), 12u + 3u);
     close(held);
+}
+
+// Another run's clean-up may take a temporary file between its creation and its lock, a
+// moment too short to hit from outside; here it is removed by hand, as the clean-up would
+// remove it. With all its bytes still kept, the page is made again and written whole;
+// a file larger than what is kept cannot be made again and fails, the page left as it was.
+TEST_F(PageWriter, TemporaryFileTakenBeforeItsLockIsMadeAgain) {
+    std::string temporary = scratch / (".monthwright-" + std::to_string(getpid()) + ".tmp");
+    PageReplacement small;
+    ASSERT_TRUE(small.open(page(0).c_str()));
+    ASSERT_TRUE(small.write("a whole page\r\n", 14));
+    ASSERT_EQ(unlink(temporary.c_str()), 0);
+    ASSERT_TRUE(small.commit()) << small.error();
+    EXPECT_EQ(readFile(page(0)), "a whole page\r\n");
+    EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"0.htm"});
+
+    std::string large(kReplacementBufferSize + 1, 'x');
+    PageReplacement big;
+    ASSERT_TRUE(big.open(page(0).c_str()));
+    ASSERT_EQ(unlink(temporary.c_str()), 0);
+    EXPECT_FALSE(big.write(large.data(), large.size()));
+    EXPECT_EQ(big.error(), static_cast<unsigned long>(ENOENT));
+    big.abandon();
+    EXPECT_EQ(readFile(page(0)), "a whole page\r\n");
+    EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"0.htm"});
 }
 
 TEST_F(PageWriter, MissingFolderFailsAtTheFirstPage) {

@@ -14,6 +14,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(start());
         ASSERT_TRUE(program().bringToFront());
+        // Keys pressed before the dialog has its focus are lost, as on a busy machine.
+        ASSERT_TRUE(focusComesTo(IDC_YEAR)) << "the first tab stop has the focus at opening";
     }
 
     bool focusComesTo(int controlId) {

@@ -1,0 +1,55 @@
+/* What the floors of the companion benchmark read: the files of a run, in the order the
+   program writes them, prepared by companion_bench. A record is a kind byte ('D' a folder
+   to make, 'F' a file to write), the path's length (4 bytes, little-endian) and the path,
+   then, for a file, its length and its bytes. Paths are the program's own. */
+#ifndef MONTHWRIGHT_PAGES_FLOOR_H
+#define MONTHWRIGHT_PAGES_FLOOR_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+struct FloorRecord {
+    char kind;
+    const char* path; /* terminated */
+    const char* bytes;
+    size_t size;
+};
+
+/* The record at `*at` of the `size` bytes at `records`, its path terminated in place; moves
+   `*at` past it. 0 at the end, or for records cut short. */
+static int nextFloorRecord(char* records, size_t size, size_t* at, struct FloorRecord* record) {
+    uint32_t length;
+    if (*at + 5 > size) return 0;
+    record->kind = records[*at];
+    length = (uint32_t)(unsigned char)records[*at + 1] |
+             (uint32_t)(unsigned char)records[*at + 2] << 8 |
+             (uint32_t)(unsigned char)records[*at + 3] << 16 |
+             (uint32_t)(unsigned char)records[*at + 4] << 24;
+    *at += 5;
+    if (length >= size - *at) return 0;
+    record->path = records + *at;
+    *at += length;
+    record->bytes = NULL;
+    record->size = 0;
+    if (record->kind == 'F') {
+        if (*at + 4 > size) return 0;
+        record->size = (uint32_t)(unsigned char)records[*at] |
+                       (uint32_t)(unsigned char)records[*at + 1] << 8 |
+                       (uint32_t)(unsigned char)records[*at + 2] << 16 |
+                       (uint32_t)(unsigned char)records[*at + 3] << 24;
+        /* The terminator goes where the size was: the size is read. */
+        records[*at] = '\0';
+        *at += 4;
+        if (record->size > size - *at) return 0;
+        record->bytes = records + *at;
+        *at += record->size;
+    } else {
+        if (*at >= size) return 0;
+        /* A folder's record is followed by one byte of room for its terminator. */
+        records[*at] = '\0';
+        *at += 1;
+    }
+    return 1;
+}
+
+#endif

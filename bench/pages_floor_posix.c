@@ -1,0 +1,151 @@
+/* pages_floor <records> whole|plain: the least that writing the companion's files costs
+   natively, for tools/bench.sh. It writes the files of <records> (pages_floor.h), as the
+   program would write them, with nothing but the system calls they need: a mkdir for each
+   folder, and then
+     whole  what the rules of whole pages cost (pages/page_file.h): each folder read once
+            for the temporary files that ended runs left; for each file, the check that
+            it may be replaced (opening it for writing, which finds no file here), its
+            temporary file beside it (".monthwright-<process id>.tmp") created
+            exclusively, never through a link, and locked, so that no other run removes
+            it, its bytes in one write, the rename onto the file, the close;
+     plain  for each file, open (created or emptied), one write, close.
+   Everything else (reading the records, forming the temporary names) comes first, and
+   the time it took is printed, in microseconds, for the benchmark to take off. */
+#define _POSIX_C_SOURCE 200809L
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "bench/pages_floor.h"
+
+static double nowMicroseconds(void) {
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (double)now.tv_sec * 1e6 + (double)now.tv_nsec / 1e3;
+}
+
+static char* readAll(const char* path, size_t* size) {
+    struct stat about;
+    char* bytes;
+    size_t done = 0;
+    int file = open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0 || fstat(file, &about) != 0) return NULL;
+    *size = (size_t)about.st_size;
+    bytes = malloc(*size + 1);
+    while (bytes && done < *size) {
+        ssize_t got = read(file, bytes + done, *size - done);
+        if (got <= 0) return NULL;
+        done += (size_t)got;
+    }
+    close(file);
+    return bytes;
+}
+
+static int writeAll(int file, const char* bytes, size_t size) {
+    while (size > 0) {
+        ssize_t done = write(file, bytes, size);
+        if (done <= 0) return 0;
+        bytes += done;
+        size -= (size_t)done;
+    }
+    return 1;
+}
+
+/* The temporary file of `path`, in the same folder. */
+static char* temporaryOf(const char* path, long process) {
+    const char* slash = strrchr(path, '/');
+    size_t folder = slash ? (size_t)(slash - path) + 1 : 0;
+    char* name = malloc(folder + sizeof ".monthwright-4294967295.tmp");
+    if (!name) return NULL;
+    memcpy(name, path, folder);
+    sprintf(name + folder, ".monthwright-%ld.tmp", process);
+    return name;
+}
+
+/* Reading a folder for leftovers, which there are none of here. */
+static int readFolder(const char* path) {
+    DIR* folder = opendir(path);
+    if (!folder) return 0;
+    while (readdir(folder))
+        ;
+    closedir(folder);
+    return 1;
+}
+
+static int replace(const char* temporary, const struct FloorRecord* record) {
+    int file, old = open(record->path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (old >= 0 || errno != ENOENT) return 0;
+    file = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+    if (file < 0) return 0;
+    if (flock(file, LOCK_EX | LOCK_NB) != 0 || !writeAll(file, record->bytes, record->size) ||
+        rename(temporary, record->path) != 0) {
+        close(file);
+        return 0;
+    }
+    return close(file) == 0;
+}
+
+int main(int argc, char** argv) {
+    double start = nowMicroseconds(), prepared;
+    size_t size = 0, at = 0, count = 0, capacity = 1024, index;
+    struct FloorRecord* records = malloc(capacity * sizeof *records);
+    char** temporaries;
+    char* bytes;
+    long process;
+    int whole;
+    if (argc != 3 || (strcmp(argv[2], "whole") != 0 && strcmp(argv[2], "plain") != 0)) {
+        fprintf(stderr, "usage: pages_floor <records> whole|plain\n");
+        return 2;
+    }
+    whole = strcmp(argv[2], "whole") == 0;
+    bytes = readAll(argv[1], &size);
+    if (!bytes || !records) {
+        fprintf(stderr, "pages_floor: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    while (at < size) {
+        if (count == capacity) records = realloc(records, (capacity *= 2) * sizeof *records);
+        if (!records || !nextFloorRecord(bytes, size, &at, &records[count])) {
+            fprintf(stderr, "pages_floor: %s is cut short\n", argv[1]);
+            return 1;
+        }
+        ++count;
+    }
+    temporaries = calloc(count, sizeof *temporaries);
+    process = (long)getpid();
+    for (index = 0; whole && temporaries && index < count; ++index)
+        if (records[index].kind == 'F' &&
+            !(temporaries[index] = temporaryOf(records[index].path, process)))
+            return 1;
+    prepared = nowMicroseconds();
+
+    for (index = 0; index < count; ++index) {
+        const struct FloorRecord* record = &records[index];
+        int file;
+        if (record->kind == 'D') {
+            if (mkdir(record->path, 0777) != 0) break;
+            /* The first folder holds only the others. */
+            if (whole && index > 0 && !readFolder(record->path)) break;
+            continue;
+        }
+        if (whole) {
+            if (!replace(temporaries[index], record)) break;
+            continue;
+        }
+        file = open(record->path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (file < 0 || !writeAll(file, record->bytes, record->size) || close(file) != 0) break;
+    }
+    if (index < count) {
+        perror(records[index].path);
+        return 1;
+    }
+    printf("%.0f\n", prepared - start);
+    return 0;
+}

@@ -1,0 +1,159 @@
+/* pages_floor <records> whole|plain: the least that writing the companion's files costs on
+   Windows, for tools/bench.sh. It writes the files of <records> (pages_floor.h) with
+   nothing but the calls they need: CreateDirectory for each folder, and then
+     whole  what the rules of whole pages cost (pages/page_file.h), on the full wide paths
+            with the \\?\ prefix that the program uses: each folder searched once for the
+            temporary files that ended runs left; for each file, the check that it may be
+            replaced (opening it for writing, sharing nothing, which finds no file here),
+            its temporary file beside it (".monthwright-<process id>.tmp") created new,
+            its bytes in one WriteFile, CloseHandle, MoveFileEx onto the file;
+     plain  for each file, CreateFile (created or emptied), one WriteFile, CloseHandle.
+   Everything else (reading the records, forming the paths) comes first, and the time it
+   took is printed, in microseconds, for the benchmark to take off. */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <wchar.h>
+
+#include <windows.h>
+
+#include "bench/pages_floor.h"
+
+static double nowMicroseconds(void) {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return (double)now.QuadPart * 1e6 / (double)frequency.QuadPart;
+}
+
+static char* readAll(const char* path, size_t* size) {
+    char* bytes;
+    DWORD got;
+    size_t done = 0;
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE) return NULL;
+    *size = GetFileSize(file, NULL);
+    bytes = malloc(*size + 1);
+    while (bytes && done < *size) {
+        if (!ReadFile(file, bytes + done, (DWORD)(*size - done), &got, NULL) || got == 0)
+            return NULL;
+        done += got;
+    }
+    CloseHandle(file);
+    return bytes;
+}
+
+/* The full wide path of `path`, with the \\?\ prefix, followed by `suffix`. */
+static wchar_t* longPathOf(const char* path, const wchar_t* suffix) {
+    wchar_t wide[MAX_PATH * 4], full[MAX_PATH * 4];
+    wchar_t* whole;
+    DWORD length;
+    if (!MultiByteToWideChar(CP_ACP, 0, path, -1, wide, MAX_PATH * 4)) return NULL;
+    length = GetFullPathNameW(wide, MAX_PATH * 4, full, NULL);
+    if (length == 0 || length >= MAX_PATH * 4) return NULL;
+    whole = malloc((length + wcslen(suffix) + 5) * sizeof *whole);
+    if (whole) swprintf(whole, length + wcslen(suffix) + 5, L"\\\\?\\%ls%ls", full, suffix);
+    return whole;
+}
+
+/* The temporary file of `page`, in the same folder. */
+static wchar_t* temporaryOf(const wchar_t* page) {
+    const wchar_t* slash = wcsrchr(page, L'\\');
+    size_t folder = (size_t)(slash - page) + 1;
+    wchar_t* name = malloc((folder + 32) * sizeof *name);
+    if (!name) return NULL;
+    wmemcpy(name, page, folder);
+    swprintf(name + folder, 32, L".monthwright-%lu.tmp", GetCurrentProcessId());
+    return name;
+}
+
+/* Searching a folder for leftovers, which there are none of here. */
+static int searchFolder(const wchar_t* pattern) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
+    while (FindNextFileW(search, &found))
+        ;
+    FindClose(search);
+    return 1;
+}
+
+static int replace(const wchar_t* page, const wchar_t* temporary,
+                   const struct FloorRecord* record) {
+    DWORD written;
+    BOOL done;
+    HANDLE file =
+        CreateFileW(page, GENERIC_WRITE, 0, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_NOT_FOUND) return 0;
+    file = CreateFileW(temporary, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_NEW,
+                       FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    done = WriteFile(file, record->bytes, (DWORD)record->size, &written, NULL) &&
+           written == record->size;
+    return CloseHandle(file) && done && MoveFileExW(temporary, page, MOVEFILE_REPLACE_EXISTING);
+}
+
+int main(int argc, char** argv) {
+    double start = nowMicroseconds(), prepared;
+    size_t size = 0, at = 0, count = 0, capacity = 1024, index;
+    struct FloorRecord* records = malloc(capacity * sizeof *records);
+    wchar_t **pages, **temporaries;
+    char* bytes;
+    int whole;
+    if (argc != 3 || (strcmp(argv[2], "whole") != 0 && strcmp(argv[2], "plain") != 0)) {
+        fprintf(stderr, "usage: pages_floor <records> whole|plain\n");
+        return 2;
+    }
+    whole = strcmp(argv[2], "whole") == 0;
+    bytes = readAll(argv[1], &size);
+    if (!bytes || !records) {
+        fprintf(stderr, "pages_floor: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    while (at < size) {
+        if (count == capacity) records = realloc(records, (capacity *= 2) * sizeof *records);
+        if (!records || !nextFloorRecord(bytes, size, &at, &records[count])) {
+            fprintf(stderr, "pages_floor: %s is cut short\n", argv[1]);
+            return 1;
+        }
+        ++count;
+    }
+    /* For a folder, the pattern of its temporary files. */
+    pages = calloc(count, sizeof *pages);
+    temporaries = calloc(count, sizeof *temporaries);
+    for (index = 0; whole && pages && temporaries && index < count; ++index) {
+        int file = records[index].kind == 'F';
+        pages[index] = longPathOf(records[index].path, file ? L"" : L"\\.monthwright-*.tmp");
+        if (!pages[index] || (file && !(temporaries[index] = temporaryOf(pages[index])))) return 1;
+    }
+    prepared = nowMicroseconds();
+
+    for (index = 0; index < count; ++index) {
+        const struct FloorRecord* record = &records[index];
+        HANDLE file;
+        DWORD written;
+        BOOL done;
+        if (record->kind == 'D') {
+            if (!CreateDirectoryA(record->path, NULL)) break;
+            /* The first folder holds only the others. */
+            if (whole && index > 0 && !searchFolder(pages[index])) break;
+            continue;
+        }
+        if (whole) {
+            if (!replace(pages[index], temporaries[index], record)) break;
+            continue;
+        }
+        file = CreateFileA(record->path, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, NULL);
+        if (file == INVALID_HANDLE_VALUE) break;
+        done = WriteFile(file, record->bytes, (DWORD)record->size, &written, NULL) &&
+               written == record->size;
+        if (!CloseHandle(file) || !done) break;
+    }
+    if (index < count) {
+        fprintf(stderr, "pages_floor: %s: error %lu\n", records[index].path, GetLastError());
+        return 1;
+    }
+    printf("%.0f\n", prepared - start);
+    return 0;
+}
