@@ -1,5 +1,6 @@
 # shellcheck shell=bash source-path=SCRIPTDIR
-# The opening that tools/run.sh, test.sh, bench.sh, screenshots.sh and fuzz.sh share: each
+# The opening that the scripts of tools/ share (run, test, bench, screenshots, fuzz,
+# package, print-sheet, release): each
 # sources it first, after `set -euo pipefail`. Before anything starts it arms the exit trap, which
 # stops the Wine environment and removes the driver's files however the script ends; then
 # it sets source_dir to the top of the tree, goes there and installs what is missing of

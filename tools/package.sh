@@ -9,12 +9,10 @@
 # `tools/package.sh deb` or `tools/package.sh zip` builds one of them. Installs what is
 # missing first, as the other commands do.
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-cd "$source_dir"
-"$source_dir/tools/setup.sh" package
-
 which=${1:-both}
 case "$which" in both | deb | zip) ;; *) echo "usage: tools/package.sh [deb|zip]" >&2; exit 2 ;; esac
+# shellcheck source-path=SCRIPTDIR source=opening.sh
+source "$(dirname "$0")/opening.sh" package
 packages="$source_dir/build/packages"
 mkdir -p "$packages"
 
@@ -29,15 +27,12 @@ package() {
 
 if [ "$which" != zip ]; then
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-    cmake --preset package \
+    build_preset package build/package \
         -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-    cmake --build --preset package
+        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
     package build/package '*.deb'
 fi
 if [ "$which" != deb ]; then
-    cmake --preset windows -B build/package-windows -DMONTHWRIGHT_TESTS=OFF \
-        -DMONTHWRIGHT_BENCHMARKS=OFF >/dev/null
-    cmake --build build/package-windows
+    build_preset windows build/package-windows -DMONTHWRIGHT_TESTS=OFF -DMONTHWRIGHT_BENCHMARKS=OFF
     package build/package-windows '*.zip'
 fi

@@ -45,7 +45,8 @@ for group in "$@"; do
     release) packages="$packages $windows" ;;
     all)
         packages="$packages $windows $wine $pictures xdotool $native googletest clang libclang-rt-dev
-          xserver-xephyr xauth opensp sgml-data w3c-sgml-lib python3-pefile locales
+          xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xauth
+          opensp sgml-data w3c-sgml-lib python3-pefile locales
           dpkg-dev lintian groff-base file unzip
           $browser firefox-esr poppler-utils python3-pil fonts-dejavu-core fonts-noto-cjk $format"
         # The print checks' node packages need Node.js and npm; a Node.js from elsewhere

@@ -9,7 +9,7 @@
 #                                   backslash
 #
 # Gives Windows programs a private Wine prefix under $WINE_ENV_ROOT and, unless asked to
-# use the caller's display, a private Xvfb display. Only processes started here are
+# use the caller's display, a private X display (Xvfb; for two monitors, Xorg). Only processes started here are
 # stopped again, by their ids, and a watchdog stops them if the calling shell dies.
 
 _wine_env_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -32,12 +32,11 @@ wine_env_up() {
     if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then export LANG=C.UTF-8; fi
     # No Mono or Gecko installers, no menu entries written to $HOME.
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    WINE_ENV_XVFB_PID=''
-    WINE_ENV_XEPHYR_PID=''
+    WINE_ENV_XSERVER_PID=''
     if [ "$mode" = virtual ]; then
         _wine_env_start_xvfb 1024x768 || return 1
     elif [ "$mode" = monitors ]; then
-        _wine_env_start_xvfb 2048x1024 && _wine_env_start_two_monitors || return 1
+        _wine_env_start_two_monitors || return 1
     fi
     _wine_env_arm_watchdog
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -60,55 +59,90 @@ wine_env_down() {
         wineserver -k </dev/null >/dev/null 2>&1
         _wine_env_remove_server_dir "$WINEPREFIX"
     fi
-    local pid
-    for pid in ${WINE_ENV_XEPHYR_PID:-} ${WINE_ENV_XVFB_PID:-}; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    WINE_ENV_XVFB_PID=''
-    WINE_ENV_XEPHYR_PID=''
+    if [ -n "${WINE_ENV_XSERVER_PID:-}" ]; then
+        kill "$WINE_ENV_XSERVER_PID" 2>/dev/null
+        wait "$WINE_ENV_XSERVER_PID" 2>/dev/null
+    fi
+    WINE_ENV_XSERVER_PID=''
     return 0
 }
 
 _wine_env_start_xvfb() {
-    local display_file="$WINE_ENV_ROOT/display"
-    rm -f "$display_file"
+    rm -f "$WINE_ENV_ROOT/display"
     # -displayfd: Xvfb picks a free display itself and writes its number once it is ready.
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp \
-        3>"$display_file" </dev/null >"$WINE_ENV_ROOT/xvfb.log" 2>&1 &
-    WINE_ENV_XVFB_PID=$!
-    local tries=0
-    until [ -s "$display_file" ]; do
-        tries=$((tries + 1))
-        if [ $tries -gt 100 ] || ! kill -0 "$WINE_ENV_XVFB_PID" 2>/dev/null; then
-            echo "wine-env: Xvfb did not start (see $WINE_ENV_ROOT/xvfb.log)" >&2
-            return 1
-        fi
-        sleep 0.1
-    done
-    export DISPLAY=":$(tr -d ' \n' <"$display_file")"
+        3>"$WINE_ENV_ROOT/display" </dev/null >"$WINE_ENV_ROOT/xvfb.log" 2>&1 &
+    WINE_ENV_XSERVER_PID=$!
+    _wine_env_wait_for_display Xvfb "$WINE_ENV_ROOT/xvfb.log"
 }
 
-# Xephyr in a window of that display, with two screens joined by Xinerama: a monitor of
-# 1024x768 and, to its right, one of 800x600. (Xvfb itself puts every screen at 0,0.)
-# Xephyr ends with the Xvfb it draws on, so the watchdog need not know it.
+# Two monitors side by side: a monitor of 1024x768 and, to its right, one of 800x600, as
+# two outputs of one screen in RandR, on Xorg's dummy driver (it needs no hardware). Wine 10
+# takes a monitor's place from RandR only: two Xinerama screens (Xephyr's) give it the
+# second monitor's work area, but at 0,0 with the first one's size. The dummy driver's
+# first output is connected from the start; another one once it is given a mode.
 _wine_env_start_two_monitors() {
-    local display_file="$WINE_ENV_ROOT/display-monitors"
-    rm -f "$display_file"
-    command -v Xephyr >/dev/null || { echo "wine-env: Xephyr is not installed" >&2; return 1; }
-    Xephyr -displayfd 3 +xinerama -screen 1024x768+0+0 -screen 800x600+1024+0 -nolisten tcp \
-        3>"$display_file" </dev/null >"$WINE_ENV_ROOT/xephyr.log" 2>&1 &
-    WINE_ENV_XEPHYR_PID=$!
+    local config="$WINE_ENV_ROOT/xorg-monitors.conf" log="$WINE_ENV_ROOT/xorg.log"
+    [ -x /usr/lib/xorg/Xorg ] || { echo "wine-env: Xorg is not installed" >&2; return 1; }
+    cat >"$config" <<'CONF'
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoAddGPU" "false"
+    Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+    Identifier "card"
+    Driver "dummy"
+    VideoRam 32768
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5-1000
+    VertRefresh 5-200
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "card"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual 2048 1024
+        Modes "1024x768" "800x600"
+    EndSubSection
+EndSection
+CONF
+    rm -f "$WINE_ENV_ROOT/display"
+    # The real server, not the wrapper that looks for a console; no configuration of the
+    # system's is read.
+    /usr/lib/xorg/Xorg -displayfd 3 -config "$config" -configdir "$WINE_ENV_ROOT/no-xorg.conf.d" \
+        -logfile "$log" -noreset -nolisten tcp \
+        3>"$WINE_ENV_ROOT/display" </dev/null >"$WINE_ENV_ROOT/xorg.out" 2>&1 &
+    WINE_ENV_XSERVER_PID=$!
+    _wine_env_wait_for_display Xorg "$log" || return 1
+    # The last, plain query has the outputs probed again: until then RandR's current state,
+    # all that Wine reads, still has the second one disconnected.
+    xrandr --addmode DUMMY1 800x600 &&
+        xrandr --output DUMMY0 --primary --mode 1024x768 --pos 0x0 \
+            --output DUMMY1 --mode 800x600 --pos 1024x0 &&
+        xrandr >/dev/null || {
+        echo "wine-env: Xorg's dummy driver did not take the second monitor (see $log)" >&2
+        return 1
+    }
+}
+
+# Waits until the X server just started has written its display number, then names it.
+_wine_env_wait_for_display() {
     local tries=0
-    until [ -s "$display_file" ]; do
+    until [ -s "$WINE_ENV_ROOT/display" ]; do
         tries=$((tries + 1))
-        if [ $tries -gt 100 ] || ! kill -0 "$WINE_ENV_XEPHYR_PID" 2>/dev/null; then
-            echo "wine-env: Xephyr did not start (see $WINE_ENV_ROOT/xephyr.log)" >&2
+        if [ $tries -gt 100 ] || ! kill -0 "$WINE_ENV_XSERVER_PID" 2>/dev/null; then
+            echo "wine-env: $1 did not start (see $2)" >&2
             return 1
         fi
         sleep 0.1
     done
-    export DISPLAY=":$(tr -d ' \n' <"$display_file")"
+    export DISPLAY=":$(tr -d ' \n' <"$WINE_ENV_ROOT/display")"
 }
 
 _wine_env_arm_watchdog() {
@@ -121,8 +155,8 @@ _wine_env_arm_watchdog() {
         rm -f "$4"
         WINEPREFIX="$2" wineserver -k
         [ -n "$3" ] && case "$(tr "\0" " " </proc/$3/cmdline 2>/dev/null)" in
-            Xvfb*) kill "$3" ;;
-        esac' wine-env-watchdog $$ "$WINEPREFIX" "$WINE_ENV_XVFB_PID" "$WINE_ENV_ROOT/watchdog" \
+            Xvfb*|/usr/lib/xorg/Xorg*) kill "$3" ;;
+        esac' wine-env-watchdog $$ "$WINEPREFIX" "$WINE_ENV_XSERVER_PID" "$WINE_ENV_ROOT/watchdog" \
         </dev/null >/dev/null 2>&1 & )
 }
 
@@ -157,10 +191,10 @@ _wine_env_apply_settings() {
             echo '[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]'
             echo '"Default"="800x600"'
         elif [ "$mode" = monitors ]; then
-            # Xephyr's RandR shows its first screen only; its Xinerama shows both.
+            # Wine's own default, written out, so that a prefix kept with "N" is changed too.
             echo
             echo '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]'
-            echo '"UseXRandR"="N"'
+            echo '"UseXRandR"="Y"'
         fi
     } >"$settings"
     cmp -s "$settings" "$WINEPREFIX/applied-settings.reg" && return 0

@@ -138,25 +138,39 @@ BOOL CALLBACK takeIfNotPrimary(HMONITOR monitor, HDC, LPRECT, LPARAM found) {
     MONITORINFO info = {};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoA(monitor, &info) || (info.dwFlags & MONITORINFOF_PRIMARY)) return TRUE;
-    *reinterpret_cast<RECT*>(found) = info.rcWork;
+    *reinterpret_cast<MONITORINFO*>(found) = info;
     return FALSE;
 }
 
-// The work area of a monitor other than the primary one, if there is one.
-bool secondMonitorWorkArea(RECT& area) {
-    area = {};
-    EnumDisplayMonitors(nullptr, nullptr, takeIfNotPrimary, reinterpret_cast<LPARAM>(&area));
-    return area.right > area.left;
+// A monitor other than the primary one, if there is one.
+bool secondMonitor(MONITORINFO& monitor) {
+    monitor = {};
+    EnumDisplayMonitors(nullptr, nullptr, takeIfNotPrimary, reinterpret_cast<LPARAM>(&monitor));
+    return monitor.rcWork.right > monitor.rcWork.left;
+}
+
+std::string placeOf(const RECT& rect) {
+    return std::to_string(rect.left) + "," + std::to_string(rect.top) + " to " +
+           std::to_string(rect.right) + "," + std::to_string(rect.bottom);
 }
 
 // Over a main window on a second monitor the box is kept inside that monitor's work area,
 // not the first's. One monitor here unless run by on_two_monitors.sh, which says so.
 TEST_F(AboutBox, StaysOnTheMonitorOfTheMainWindow) {
-    RECT area;
-    if (!secondMonitorWorkArea(area)) {
+    MONITORINFO monitor;
+    if (!secondMonitor(monitor)) {
         if (std::getenv("MONTHWRIGHT_TWO_MONITORS")) FAIL() << "the second monitor is missing";
         GTEST_SKIP() << "one monitor";
     }
+    // As on Windows, the work area lies inside its monitor and off the primary one. (Wine 10
+    // given monitors by Xinerama alone puts them all at 0,0, but their work areas apart.)
+    RECT area = monitor.rcWork, inside = {}, onPrimary = {};
+    RECT primary = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&inside, &area, &monitor.rcMonitor);
+    ASSERT_TRUE(EqualRect(&inside, &area) &&
+                !IntersectRect(&onPrimary, &monitor.rcMonitor, &primary))
+        << "the second monitor is at " << placeOf(monitor.rcMonitor) << ", its work area at "
+        << placeOf(area) << ", the primary one at " << placeOf(primary);
     RECT opening = rectOf(program().window());
     int width = opening.right - opening.left, height = opening.bottom - opening.top;
     struct Case {

@@ -1,11 +1,13 @@
 #!/bin/bash
 # Runs cases of a Windows test program in a Wine environment of their own, with two
-# monitors side by side (tools/wine-env.sh's "monitors"); skipped without Xephyr.
+# monitors side by side (tools/wine-env.sh's "monitors"); skipped without Xorg's dummy driver.
 #   on_two_monitors.sh <source dir> <environment folder> <test program> <gtest filter>
 set -u
 source_dir=$1 root=$2 test_program=$3 filter=$4
-if ! command -v Xephyr >/dev/null 2>&1; then
-    echo "skipped: Xephyr (Debian's xserver-xephyr) is not installed"
+if [ ! -x /usr/lib/xorg/Xorg ] || [ ! -f /usr/lib/xorg/modules/drivers/dummy_drv.so ] ||
+    ! command -v xrandr >/dev/null 2>&1; then
+    echo "skipped: two monitors need Xorg's dummy driver and xrandr" \
+        "(Debian's xserver-xorg-core, xserver-xorg-video-dummy, x11-xserver-utils)"
     exit 77
 fi
 # shellcheck source=../../tools/wine-env.sh
