@@ -91,4 +91,35 @@ TEST_F(SamePages, NativeProgramWritesWhatMonthwrightExeWrites) {
     }
 }
 
+// The planner's print edition, from the same code in both, byte for byte: the Windows
+// exe's and the native program's for the same options (English: each platform has its
+// own names for other languages).
+TEST(SamePrintEdition, WindowsExeAndNativeProgramWriteTheSamePlanner) {
+    const std::string native = MONTHWRIGHT_NATIVE_PAGES;
+    ASSERT_TRUE(fileExists(windowsPathOf(native.c_str()))) << native << " is missing";
+    ScratchFolder directory{"same-planner"};
+    const std::vector<std::wstring> optionSets[] = {
+        {L"--paper", L"a5", L"--week-numbers", L"--start-month", L"9", L"2025"},
+        {L"--paper", L"legal", L"--week-start", L"sat", L"-d", L"2", L"-2147483648"},
+        {L"--week-numbers", L"--start-month", L"dec", L"2147483646"},
+    };
+    int index = 0;
+    for (const std::vector<std::wstring>& options : optionSets) {
+        std::string exeFolder = directory.file("exe " + std::to_string(index) + "\\");
+        std::string nativeFolder = directory.file("native " + std::to_string(index++) + "\\");
+        std::vector<std::wstring> arguments = {L"--print-edition", L"-o", wideOf(exeFolder)};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        ConsoleRun run = runConsole(arguments);
+        EXPECT_EQ(run.exitCode, 0u) << run.errors;
+        std::wstring script = shellQuoted(wideOf(native)) + L" --print-edition -o " +
+                              shellQuoted(wideOf(unixPathOf(nativeFolder)));
+        for (const std::wstring& option : options)
+            script += L" " + shellQuoted(option);
+        EXPECT_EQ(runUnixShell(script), 0) << utf8Of(script);
+        std::string written = readFile(exeFolder + "print.htm");
+        EXPECT_FALSE(written.empty()) << exeFolder;
+        EXPECT_EQ(written, readFile(nativeFolder + "print.htm")) << utf8Of(options.back());
+    }
+}
+
 } // namespace
