@@ -31,6 +31,17 @@ protected:
     }
     HWND openBySystemCommand() { return openWith(WM_SYSCOMMAND, IDM_ABOUT); }
 
+    // The main window moved to `x`, `y` first (a fatal failure when it does not get there).
+    HWND openOverTheMainWindowAt(int x, int y) {
+        SetWindowPos(program().window(), nullptr, x, y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        bool moved = waitFor([&] {
+            return rectOf(program().window()).left == x && rectOf(program().window()).top == y;
+        });
+        EXPECT_TRUE(moved) << "the main window did not move to " << x << "," << y;
+        return moved ? openBySystemCommand() : nullptr;
+    }
+
     // While the box is up its owner is disabled; afterwards enabled and working again.
     void expectOpenAndModal(HWND box) {
         ASSERT_NE(box, nullptr);
@@ -116,12 +127,8 @@ TEST_F(AboutBox, IsCentredOnTheMainWindowAndKeptInTheWorkArea) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        SetWindowPos(program().window(), nullptr, c.x, c.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ASSERT_TRUE(waitFor([&] {
-            return rectOf(program().window()).left == c.x && rectOf(program().window()).top == c.y;
-        }));
-        HWND box = openBySystemCommand();
+        HWND box = nullptr;
+        ASSERT_NO_FATAL_FAILURE(box = openOverTheMainWindowAt(c.x, c.y));
         ASSERT_NE(box, nullptr);
         RECT boxRect = rectOf(box);
         RECT mainRect = rectOf(program().window());
@@ -186,12 +193,8 @@ TEST_F(AboutBox, StaysOnTheMonitorOfTheMainWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        SetWindowPos(program().window(), nullptr, c.x, c.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ASSERT_TRUE(waitFor([&] {
-            return rectOf(program().window()).left == c.x && rectOf(program().window()).top == c.y;
-        }));
-        HWND box = openBySystemCommand();
+        HWND box = nullptr;
+        ASSERT_NO_FATAL_FAILURE(box = openOverTheMainWindowAt(c.x, c.y));
         ASSERT_NE(box, nullptr);
         RECT boxRect = rectOf(box);
         Point expected = centredInside(rectOf(program().window()), boxRect, area);
