@@ -6,20 +6,17 @@
 #   docs/print-sheet-a5.png  January of the planner on A5, with week numbers, in Polish.
 #   print-sheet.sh [YEAR]
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-cd "$source_dir"
 year=${1:-2025}
+# shellcheck source-path=SCRIPTDIR source=opening.sh
+source "$(dirname "$0")/opening.sh" print
 work=$source_dir/build/print-sheet
 
-"$source_dir/tools/setup.sh" print
 # The program alone, in a build of its own: the native preset's tests need GoogleTest.
 program_build=$source_dir/build/print-sheet-program
-cmake --preset native -B "$program_build" -DMONTHWRIGHT_TESTS=OFF >/dev/null
-cmake --build "$program_build" --target monthwright-pages
+build_preset native "$program_build" -DMONTHWRIGHT_TESTS=OFF --target monthwright-pages
 
 rm -rf "$work"
 mkdir -p "$work" docs
-weekday=$(/usr/bin/python3 -c "import datetime, sys; print(datetime.date(int(sys.argv[1]), 1, 1).isoweekday() % 7)" "$year")
 
 flags=(--headless --disable-gpu --no-first-run --disable-background-networking
        --disable-component-update --disable-sync "--user-data-dir=$work/profile")
@@ -27,11 +24,11 @@ flags=(--headless --disable-gpu --no-first-run --disable-background-networking
 [ "$(id -u)" -eq 0 ] && flags+=(--no-sandbox)
 
 # picture NAME [OPTION...]: the edition with the options, printed, its first sheet as
-# docs/NAME.png.
+# docs/NAME.png. The year starts on its own weekday, which the program knows.
 picture() {
     local name=$1 folder=$work/$1
     shift
-    "$program_build/monthwright-pages" --print-edition -d "$weekday" -o "$folder" "$@" "$year"
+    "$program_build/monthwright-pages" --print-edition -o "$folder" "$@" "$year"
     HOME=$work chromium "${flags[@]}" "--print-to-pdf=$folder/print.pdf" "file://$folder/print.htm" \
         </dev/null >"$folder/chromium.log" 2>&1
     pdftoppm -f 1 -l 1 -r 90 -png -singlefile "$folder/print.pdf" "$folder/sheet"
