@@ -66,6 +66,21 @@ protected:
         return runPages(arguments, scratch.path());
     }
 
+    // Status 2, the message and where to read more, and nothing written.
+    struct UsageCase {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    void expectUsageError(const UsageCase& c) {
+        Finished finished = run(c.arguments);
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(finished.status, 2);
+        EXPECT_EQ(finished.output, "");
+        EXPECT_EQ(finished.errors,
+                  failure(c.message) + "Try 'monthwright-pages --help' for more.\n");
+        EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{});
+    }
+
     ScratchFolder scratch{"pages"};
 };
 
@@ -138,14 +153,10 @@ TEST_F(NativeProgram, TakesFoldersFarLongerThanTheWindowProgram) {
 }
 
 TEST_F(NativeProgram, UsageErrorsNameTheArgumentAndWriteNothing) {
-    struct Case {
-        std::vector<std::string> arguments;
-        std::string message;
-    };
     const std::string notAYear =
         "' is not a year: a year is a whole number from -2147483648 to 2147483647, or a "
         "range FROM..TO";
-    const Case cases[] = {
+    const UsageCase cases[] = {
         {{"2024x"}, "'2024x" + notAYear},
         {{""}, "'" + notAYear},
         {{"1e3"}, "'1e3" + notAYear},
@@ -178,15 +189,8 @@ TEST_F(NativeProgram, UsageErrorsNameTheArgumentAndWriteNothing) {
          "--first-day goes only with one YEAR that is not a range"},
         {{"--first-day", "mon", "1..2"}, "--first-day goes only with one YEAR that is not a range"},
     };
-    for (const Case& c : cases) {
-        Finished finished = run(c.arguments);
-        SCOPED_TRACE(c.message);
-        EXPECT_EQ(finished.status, 2);
-        EXPECT_EQ(finished.output, "");
-        EXPECT_EQ(finished.errors,
-                  failure(c.message) + "Try 'monthwright-pages --help' for more.\n");
-        EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{});
-    }
+    for (const UsageCase& c : cases)
+        expectUsageError(c);
 }
 
 TEST_F(NativeProgram, SaysItsHelpAndVersionOnStandardOutput) {
@@ -398,11 +402,7 @@ TEST_F(NativeProgram, PrintEditionInAnotherLanguage) {
 }
 
 TEST_F(NativeProgram, PlannerUsageErrorsNameTheOptionAndWriteNothing) {
-    struct Case {
-        std::vector<std::string> arguments;
-        std::string message;
-    };
-    const Case cases[] = {
+    const UsageCase cases[] = {
         {{"--print-edition", "--paper", "a3", "2025"},
          "--paper 'a3': not a paper; give a4, letter, a5, half-letter or legal"},
         {{"--print-edition", "--paper=", "2025"},
@@ -425,15 +425,8 @@ TEST_F(NativeProgram, PlannerUsageErrorsNameTheOptionAndWriteNothing) {
          "--lang 'de_DE': not a language this program has names for; give one of cs, da, de, "
          "el, es, fi, fr, hu, it, ja, ko, nb, nl, pl, pt, pt-BR, ro, ru, sk, sv, tr, uk, zh"},
     };
-    for (const Case& c : cases) {
-        Finished finished = run(c.arguments);
-        SCOPED_TRACE(c.message);
-        EXPECT_EQ(finished.status, 2);
-        EXPECT_EQ(finished.output, "");
-        EXPECT_EQ(finished.errors,
-                  failure(c.message) + "Try 'monthwright-pages --help' for more.\n");
-        EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{});
-    }
+    for (const UsageCase& c : cases)
+        expectUsageError(c);
 }
 
 // Written after the pages, so a page that fails leaves it out, as it was.
