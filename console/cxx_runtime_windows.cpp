@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include <windows.h>
 
@@ -45,6 +46,16 @@ void __throw_invalid_argument(const char* what) { libraryFault(what); }
 void __throw_out_of_range(const char* what) { libraryFault(what); }
 void __throw_out_of_range_fmt(const char* what, ...) { libraryFault(what); }
 } // namespace std
+
+// From GCC 13 on, libstdc++ keeps one member of its strings, _M_replace_cold, in its own
+// instances even in C++20, and taking it from there brings all of them, exceptions and all.
+// Instantiated here, it is built as the rest of the program is.
+#if defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE >= 13
+template void std::string::_M_replace_cold(char*, size_type, const char*, const size_type,
+                                           const size_type);
+template void std::wstring::_M_replace_cold(wchar_t*, size_type, const wchar_t*, const size_type,
+                                            const size_type);
+#endif
 
 void* operator new(std::size_t size) {
     void* memory = std::malloc(size > 0 ? size : 1);
