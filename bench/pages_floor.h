@@ -7,6 +7,9 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
 struct FloorRecord {
     char kind;
@@ -50,6 +53,39 @@ static int nextFloorRecord(char* records, size_t size, size_t* at, struct FloorR
         *at += 1;
     }
     return 1;
+}
+
+/* The floor's command line, `<records> whole|plain`, and the records of the file it names,
+   read by the floor's own `readAll`: sets `*whole` and `*count`. NULL after saying why,
+   with the status to end with in `*status`. */
+static struct FloorRecord* floorRecordsOf(int argc, char** argv,
+                                          char* (*readAll)(const char*, size_t*), int* whole,
+                                          size_t* count, int* status) {
+    size_t size = 0, at = 0, capacity = 1024;
+    struct FloorRecord* records = malloc(capacity * sizeof *records);
+    char* bytes;
+    *count = 0;
+    *status = 1;
+    if (argc != 3 || (strcmp(argv[2], "whole") != 0 && strcmp(argv[2], "plain") != 0)) {
+        fprintf(stderr, "usage: pages_floor <records> whole|plain\n");
+        *status = 2;
+        return NULL;
+    }
+    *whole = strcmp(argv[2], "whole") == 0;
+    bytes = readAll(argv[1], &size);
+    if (!bytes || !records) {
+        fprintf(stderr, "pages_floor: cannot read %s\n", argv[1]);
+        return NULL;
+    }
+    while (at < size) {
+        if (*count == capacity) records = realloc(records, (capacity *= 2) * sizeof *records);
+        if (!records || !nextFloorRecord(bytes, size, &at, &records[*count])) {
+            fprintf(stderr, "pages_floor: %s is cut short\n", argv[1]);
+            return NULL;
+        }
+        ++*count;
+    }
+    return records;
 }
 
 #endif

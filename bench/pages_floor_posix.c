@@ -94,30 +94,12 @@ static int replace(const char* temporary, const struct FloorRecord* record) {
 
 int main(int argc, char** argv) {
     double start = nowMicroseconds(), prepared;
-    size_t size = 0, at = 0, count = 0, capacity = 1024, index;
-    struct FloorRecord* records = malloc(capacity * sizeof *records);
+    size_t count, index;
     char** temporaries;
-    char* bytes;
     long process;
-    int whole;
-    if (argc != 3 || (strcmp(argv[2], "whole") != 0 && strcmp(argv[2], "plain") != 0)) {
-        fprintf(stderr, "usage: pages_floor <records> whole|plain\n");
-        return 2;
-    }
-    whole = strcmp(argv[2], "whole") == 0;
-    bytes = readAll(argv[1], &size);
-    if (!bytes || !records) {
-        fprintf(stderr, "pages_floor: cannot read %s\n", argv[1]);
-        return 1;
-    }
-    while (at < size) {
-        if (count == capacity) records = realloc(records, (capacity *= 2) * sizeof *records);
-        if (!records || !nextFloorRecord(bytes, size, &at, &records[count])) {
-            fprintf(stderr, "pages_floor: %s is cut short\n", argv[1]);
-            return 1;
-        }
-        ++count;
-    }
+    int whole, status;
+    struct FloorRecord* records = floorRecordsOf(argc, argv, readAll, &whole, &count, &status);
+    if (!records) return status;
     temporaries = calloc(count, sizeof *temporaries);
     process = (long)getpid();
     for (index = 0; whole && temporaries && index < count; ++index)

@@ -95,29 +95,11 @@ static int replace(const wchar_t* page, const wchar_t* temporary,
 
 int main(int argc, char** argv) {
     double start = nowMicroseconds(), prepared;
-    size_t size = 0, at = 0, count = 0, capacity = 1024, index;
-    struct FloorRecord* records = malloc(capacity * sizeof *records);
+    size_t count, index;
     wchar_t **pages, **temporaries;
-    char* bytes;
-    int whole;
-    if (argc != 3 || (strcmp(argv[2], "whole") != 0 && strcmp(argv[2], "plain") != 0)) {
-        fprintf(stderr, "usage: pages_floor <records> whole|plain\n");
-        return 2;
-    }
-    whole = strcmp(argv[2], "whole") == 0;
-    bytes = readAll(argv[1], &size);
-    if (!bytes || !records) {
-        fprintf(stderr, "pages_floor: cannot read %s\n", argv[1]);
-        return 1;
-    }
-    while (at < size) {
-        if (count == capacity) records = realloc(records, (capacity *= 2) * sizeof *records);
-        if (!records || !nextFloorRecord(bytes, size, &at, &records[count])) {
-            fprintf(stderr, "pages_floor: %s is cut short\n", argv[1]);
-            return 1;
-        }
-        ++count;
-    }
+    int whole, status;
+    struct FloorRecord* records = floorRecordsOf(argc, argv, readAll, &whole, &count, &status);
+    if (!records) return status;
     /* For a folder, the pattern of its temporary files. */
     pages = calloc(count, sizeof *pages);
     temporaries = calloc(count, sizeof *temporaries);
