@@ -483,8 +483,9 @@ TEST_F(ConsoleExe, KilledRunLeavesEveryPageWhole) {
     EXPECT_EQ(expectWholeIn(folder, whole), 0);
 }
 
-// Two runs into one folder at once: each page is one whole page of one of the two years,
-// and both succeed.
+// Two runs into one folder at once: each page is one whole page of one of the two runs,
+// and both succeed. Two years meet only now and then under Wine, whose start takes longer
+// than the writing; two runs of the same range meet on hundreds of pages.
 TEST_F(ConsoleExe, TwoRunsIntoOneFolderLeaveEveryPageWhole) {
     std::string folder = subdirectory("both");
     const std::vector<std::string> pages[] = {yearPages(999, gregorianFirstWeekday(999)),
@@ -507,6 +508,30 @@ TEST_F(ConsoleExe, TwoRunsIntoOneFolderLeaveEveryPageWhole) {
                 << "month " << month << " is neither year's: " << page.size() << " bytes";
         }
         EXPECT_EQ(filesIn(folder).size(), 12u) << "no temporary file left";
+    }
+
+    const std::wstring range = L"1..80";
+    std::string years = subdirectory("both-ranges");
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round) + " of the ranges");
+        HANDLE runs[] = {startConsole({L"-o", wideOf(years), range}, directory.path()),
+                         startConsole({L"-o", wideOf(years), range}, directory.path())};
+        ASSERT_TRUE(runs[0] && runs[1]);
+        for (HANDLE process : runs) {
+            ASSERT_EQ(WaitForSingleObject(process, 60000), WAIT_OBJECT_0);
+            DWORD code = 0xDEAD;
+            GetExitCodeProcess(process, &code);
+            EXPECT_EQ(code, 0u) << "a page the other run replaces is not in use";
+            CloseHandle(process);
+        }
+        for (std::int32_t year = 1; year <= 80; ++year) {
+            std::string yearFolder = years + std::to_string(year) + "\\";
+            std::vector<std::string> expected = yearPages(year, gregorianFirstWeekday(year));
+            for (int month = 0; month < kMonthsPerYear; ++month)
+                EXPECT_TRUE(readFile(pagePath(yearFolder, month)) == expected[month])
+                    << year << " month " << month << " is not whole";
+            EXPECT_EQ(filesIn(yearFolder).size(), 12u) << year << ": no temporary file left";
+        }
     }
 }
 
