@@ -74,9 +74,10 @@ void writeError(const std::string& text);
 void guardStandardStreams();
 
 // Ctrl+C, SIGTERM and SIGHUP, or on Windows Ctrl+C, Ctrl+Break and the console closing,
-// no longer end the program at once: they are noted, and the run stops between two files
-// (no file is left half replaced), ends its progress line and then ends as it was asked
-// to by endAsInterrupted(). A write to a closed pipe fails instead of ending the program.
+// no longer end the program at once: they are noted, and the run stops once the year it is
+// writing has its twelve pages (no file is left half replaced), ends its progress line and
+// then ends as it was asked to by endAsInterrupted(). A write to a closed pipe fails
+// instead of ending the program.
 void watchForInterruption();
 bool interrupted();
 // Ends the program as the interruption would have ended it: by the same signal, so that

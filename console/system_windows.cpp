@@ -68,8 +68,8 @@ bool makeFolder(const std::wstring& folder, FolderFailure& failure) {
 volatile LONG gInterrupted = 0;
 
 // Called on a thread of its own. Ctrl+C and Ctrl+Break return at once, and the run stops
-// between two files. For the console closing, the system ends the process as soon as this
-// returns, so it waits here for the run to end it.
+// after the year it is writing. For the console closing, the system ends the process as
+// soon as this returns, so it waits here for the run to end it.
 BOOL WINAPI noteInterruption(DWORD event) {
     InterlockedExchange(&gInterrupted, 1);
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;

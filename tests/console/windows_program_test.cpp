@@ -536,8 +536,8 @@ TEST_F(ConsoleExe, TwoRunsIntoOneFolderLeaveEveryPageWhole) {
 }
 
 // Ctrl+C, pressed on a console of the run's own by tests/harness/ctrl_c: the run stops
-// between two files, every year it wrote is whole, and it ends with Windows' own status for
-// Ctrl+C, not 0.
+// after the year it is writing, every year it wrote is whole, and it ends with Windows' own
+// status for Ctrl+C, not 0.
 TEST_F(ConsoleExe, InterruptedRunEndsWithTheStatusOfCtrlC) {
     std::string folder = subdirectory("interrupted");
     std::string commandLine = "\"" + executableDirectory() + "ctrl_c.exe\" 1500 \"" +
