@@ -1,7 +1,8 @@
 // monthwright-pages stopped part of the way, natively: by Ctrl+C's SIGINT, SIGTERM, SIGHUP
-// and SIGKILL at many points of a run, and by a second run writing the same folder at the
-// same time. Whatever ends it, every page is one whole page. The whole pages are those that
-// an uninterrupted run of the same program wrote into a folder of their own.
+// and SIGKILL at many points of a run, by a second run writing the same folder at the same
+// time, and by its folder removed under it. Whatever ends it, every page is one whole page.
+// The whole pages are those that an uninterrupted run of the same program wrote into a
+// folder of their own.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -183,6 +185,47 @@ TEST(InterruptedRun, TwoRunsIntoOneFolderLeaveEveryPageWhole) {
         EXPECT_EQ(namesIn(folder).size(), 12u) << "no temporary file left";
     }
     EXPECT_EQ(readFile(scratch / "streams"), "");
+}
+
+// The folder removed again and again while a run writes into it: the run either goes on
+// into the folder made again or stops at the first file it cannot put in place, naming it,
+// with the system's reason. Nothing it leaves is cut or temporary.
+TEST(InterruptedRun, FolderRemovedWhileTheRunWritesIsReported) {
+    ScratchFolder scratch("removed");
+    const std::string range = std::to_string(kFirstYear) + ".." + std::to_string(kLastYear);
+    WholePages whole(scratch, {range, "--print-edition"}, yearFolders());
+    const std::string folder = scratch / "removed";
+    int stopped = 0;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string streams = scratch / ("streams-" + std::to_string(round));
+        int process = startPages({"-o", folder, range, "--print-edition"}, scratch.path(), streams);
+        ASSERT_GT(process, 0);
+        int status = 0;
+        while (waitpid(process, &status, WNOHANG) == 0) {
+            std::error_code ignored; // files the run makes while they go: taken next time
+            std::filesystem::remove_all(folder, ignored);
+            sleepFor(1);
+        }
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        std::string said = readFile(streams);
+        if (WEXITSTATUS(status) == 1) {
+            ++stopped;
+            EXPECT_EQ(said.rfind("monthwright-pages: cannot ", 0), 0u) << said;
+            EXPECT_NE(said.find(folder + "/"), std::string::npos) << said;
+            EXPECT_NE(said.find(": No such file or directory\n"), std::string::npos) << said;
+            EXPECT_EQ(said.find(".monthwright-"), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(said, "");
+        }
+        if (std::filesystem::exists(folder)) {
+            EXPECT_EQ(whole.expectWholeIn(folder), 0);
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    EXPECT_GE(stopped, 1) << "every run went on past each removal of its folder";
 }
 
 } // namespace
