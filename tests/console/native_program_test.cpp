@@ -401,6 +401,33 @@ TEST_F(NativeProgram, PrintEditionInAnotherLanguage) {
     EXPECT_EQ(readFile(scratch / "en/print.htm"), printEdition(2025, 3));
 }
 
+// Without ICU's library (here hidden, in a mount namespace of the run's own, behind an empty
+// file) no language loads: a clear error, and nothing written. English needs no ICU.
+TEST_F(NativeProgram, PrintEditionInAnotherLanguageWithoutIcu) {
+    const std::string hideIcu =
+        "for library in"
+        " $(ldconfig -p | sed -n 's/^[[:space:]]*libicui18n[.]so[.][0-9]* .* => //p'); do"
+        " mount --bind /dev/null \"$library\" || exit 77; done; exec \"$0\" \"$@\"";
+    RunSetting withoutIcu;
+    withoutIcu.wrapper = {"unshare", "--mount", "--", "/bin/sh", "-c", hideIcu};
+    Finished finished = runPages({"--print-edition", "-o", "de", "--lang", "de", "2025"},
+                                 scratch.path(), withoutIcu);
+    if (finished.status == 77 || finished.errors.find("unshare:") != std::string::npos)
+        GTEST_SKIP() << "no mount namespace of its own here: " << finished.errors;
+    EXPECT_EQ(finished.status, 2);
+    const std::string said = "monthwright-pages: --lang 'de': the system's locale data for "
+                             "this language lacks ICU's library libicui18n.so.";
+    EXPECT_EQ(finished.errors.rfind(said, 0), 0u) << finished.errors;
+    EXPECT_NE(finished.errors.find(", which cannot be opened\n"), std::string::npos)
+        << finished.errors;
+    EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{});
+
+    finished =
+        runPages({"--print-edition", "-o", "en", "-d", "3", "2025"}, scratch.path(), withoutIcu);
+    EXPECT_EQ(finished.status, 0) << finished.errors;
+    EXPECT_EQ(readFile(scratch / "en/print.htm"), printEdition(2025, 3));
+}
+
 TEST_F(NativeProgram, PlannerUsageErrorsNameTheOptionAndWriteNothing) {
     const UsageCase cases[] = {
         {{"--print-edition", "--paper", "a3", "2025"},
