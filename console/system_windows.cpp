@@ -69,7 +69,8 @@ volatile LONG gInterrupted = 0;
 
 // Called on a thread of its own. Ctrl+C and Ctrl+Break return at once, and the run stops
 // after the year it is writing. For the console closing, the system ends the process as
-// soon as this returns, so it waits here for the run to end it.
+// soon as this returns, so it waits here for the run to end it. (Wine 8 calls no handler
+// when the console window is closed: it ends the process at once, as a kill does.)
 BOOL WINAPI noteInterruption(DWORD event) {
     InterlockedExchange(&gInterrupted, 1);
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;
