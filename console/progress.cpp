@@ -13,7 +13,7 @@ constexpr int kDefaultColumns = 80;
 
 // One column short of the width: a line that fills the last column wraps on some
 // terminals.
-Progress::Progress(std::int64_t years, bool onTerminal, int columns)
+Progress::Progress(int years, bool onTerminal, int columns)
     : years(years), shown(onTerminal && years >= kYearsWithProgress),
       widest(static_cast<std::size_t>((columns > 1 ? columns : kDefaultColumns) - 1)) {
     show();

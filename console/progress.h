@@ -4,16 +4,16 @@
 // time); a run that went well erases it, one that failed or was interrupted ends it.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 // Runs of fewer years finish before a line would be read.
-inline constexpr std::int64_t kYearsWithProgress = 100;
+inline constexpr int kYearsWithProgress = 100;
 
 class Progress {
 public:
     // `columns`: the terminal's width, 0 when unknown.
-    Progress(std::int64_t years, bool onTerminal, int columns);
+    // `years`: at most kMostYearsInARun, so that a share of them is an int's.
+    Progress(int years, bool onTerminal, int columns);
     ~Progress() { end(); }
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
@@ -31,9 +31,9 @@ private:
     void show();
     void rewrite(int percent);
 
-    std::int64_t years;
-    std::int64_t written = 0;
-    std::int64_t shownWritten = 0;
+    int years;
+    int written = 0;
+    int shownWritten = 0;
     int shownPercent = -1;
     bool shown;
     std::size_t widest; // the most characters a line may have

@@ -181,7 +181,7 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
     PrintLanguage language;
     if (!loadNames(command, names, language)) return kUsageError;
     if (language.tag != kEnglish.tag) print.language = &language;
-    Progress progress(static_cast<std::int64_t>(outputs.size()), errorOutputIsTerminal(),
+    Progress progress(static_cast<int>(outputs.size()), errorOutputIsTerminal(),
                       errorTerminalWidth());
     for (const YearOutput& output : outputs) {
         if (interrupted()) break;
