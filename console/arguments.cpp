@@ -71,14 +71,19 @@ template <class Char> bool looksLikeOption(const std::basic_string<Char>& argume
     return argument.size() >= 2 && argument[0] == '-' && !isAsciiDigit(argument[1]);
 }
 
+// The options' parts are views of the arguments, which outlive the reader: a copy of each
+// would be code for every one.
 template <class Char> class Reader {
+    using Text = std::basic_string<Char>;
+    using View = std::basic_string_view<Char>;
+
 public:
-    explicit Reader(const std::vector<std::basic_string<Char>>& arguments) : arguments(arguments) {}
+    explicit Reader(const std::vector<Text>& arguments) : arguments(arguments) {}
 
     Command<Char> read() {
         bool optionsEnded = false;
         for (next = 0; next < arguments.size() && !decided();) {
-            const std::basic_string<Char>& argument = arguments[next++];
+            const Text& argument = arguments[next++];
             if (!optionsEnded && isAsciiText(std::basic_string_view<Char>(argument), "--"))
                 optionsEnded = true;
             else if (!optionsEnded && looksLikeOption(argument))
@@ -95,44 +100,41 @@ private:
         return command.error != UsageError::kNone || command.action != Action::kWrite;
     }
 
-    void fail(UsageError error, const std::basic_string<Char>& argument) {
+    void fail(UsageError error, View argument) {
         command.error = error;
         command.badArgument = argument;
     }
 
-    void failOption(UsageError error, const std::basic_string<Char>& option,
-                    const std::basic_string<Char>& argument = {}) {
+    void failOption(UsageError error, View option, View argument = {}) {
         fail(error, argument);
         command.badOption = option;
     }
 
-    void readOption(const std::basic_string<Char>& argument) {
-        std::basic_string_view<Char> text(argument);
+    void readOption(const Text& argument) {
+        View text(argument);
         const Option* option = nullptr;
         bool hasValue = false;
-        std::basic_string<Char> value;
-        std::basic_string<Char> typed = argument.substr(0, 2);
+        View value;
+        View typed = text.substr(0, 2);
         if (text[1] == '-') {
             std::size_t equals = text.find(static_cast<Char>('='));
-            typed = argument.substr(0, equals);
+            typed = text.substr(0, equals);
             option = longOption(text.substr(2, equals == text.npos ? text.npos : equals - 2));
             if (equals != text.npos) {
                 hasValue = true;
-                value = std::basic_string<Char>(text.substr(equals + 1));
+                value = text.substr(equals + 1);
             }
         } else {
             option = shortOption(text[1]);
             if (option && option->takesValue && text.size() > 2) {
                 hasValue = true;
-                value = std::basic_string<Char>(text.substr(2));
+                value = text.substr(2);
             } else if (text.size() > 2) {
                 option = nullptr; // "-hx": no options are bundled
             }
         }
         if (!option) return fail(UsageError::kUnknownOption, argument);
-        if (option->id == OptionId::kFirstDay)
-            firstDayAsTyped =
-                text.substr(0, text[1] == '-' ? text.find(static_cast<Char>('=')) : 2);
+        if (option->id == OptionId::kFirstDay) firstDayAsTyped = typed;
         if (!option->takesValue && hasValue) return fail(UsageError::kUnwantedValue, argument);
         if (option->takesValue && !hasValue) {
             if (next == arguments.size()) return fail(UsageError::kMissingValue, argument);
@@ -141,9 +143,7 @@ private:
         apply(option->id, value, typed);
     }
 
-    void apply(OptionId id, const std::basic_string<Char>& value,
-               const std::basic_string<Char>& typed) {
-        std::basic_string_view<Char> text(value);
+    void apply(OptionId id, View value, View typed) {
         switch (id) {
         case OptionId::kOutput:
             if (value.empty()) return fail(UsageError::kEmptyFolder, value);
@@ -151,23 +151,23 @@ private:
             command.folder = value;
             return;
         case OptionId::kFirstDay:
-            command.firstWeekday = weekdayFromText(std::basic_string_view<Char>(value));
+            command.firstWeekday = weekdayFromText(value);
             if (command.firstWeekday < 0) fail(UsageError::kNotAWeekday, value);
             return;
         case OptionId::kPrintEdition: command.printEdition = true; return;
         case OptionId::kPaper:
-            command.paper = paperFromText(text);
+            command.paper = paperFromText(value);
             if (command.paper == Paper::kA4OrLetter)
                 return failOption(UsageError::kNotAPaper, typed, value);
             return printOption(typed);
         case OptionId::kWeekNumbers: command.weekNumbers = true; return printOption(typed);
         case OptionId::kWeekStart:
-            command.weekStart = weekdayFromText(text);
+            command.weekStart = weekdayFromText(value);
             if (command.weekStart < 0) return failOption(UsageError::kNotAWeekStart, typed, value);
             weekStartOption = typed;
             return printOption(typed);
         case OptionId::kStartMonth:
-            command.startMonth = monthFromText(text);
+            command.startMonth = monthFromText(value);
             if (command.startMonth < 0) return failOption(UsageError::kNotAMonth, typed, value);
             startMonthOption = typed;
             return printOption(typed);
@@ -180,9 +180,9 @@ private:
         }
     }
 
-    void readYears(const std::basic_string<Char>& argument) {
+    void readYears(const Text& argument) {
         YearSpan span;
-        switch (readYearArgument(std::basic_string_view<Char>(argument), span)) {
+        switch (readYearArgument(View(argument), span)) {
         case YearArgument::kRange: sawRange = true; [[fallthrough]];
         case YearArgument::kYear:
             spans.push_back(span);
@@ -206,7 +206,7 @@ private:
     }
 
     // The first of the print edition's options given, named when --print-edition is not.
-    void printOption(const std::basic_string<Char>& typed) {
+    void printOption(View typed) {
         if (firstPrintOption.empty()) firstPrintOption = typed;
     }
 
@@ -220,16 +220,16 @@ private:
             return failOption(UsageError::kStartMonthPastLastYear, startMonthOption);
     }
 
-    const std::vector<std::basic_string<Char>>& arguments;
+    const std::vector<Text>& arguments;
     std::size_t next = 0;
     Command<Char> command;
     std::vector<YearSpan> spans;
     std::size_t yearArguments = 0;
     bool sawRange = false;
-    std::basic_string<Char> firstPrintOption;
-    std::basic_string<Char> weekStartOption;
-    std::basic_string<Char> startMonthOption;
-    std::basic_string<Char> firstDayAsTyped; // "-d" or "--first-day", for its message
+    View firstPrintOption;
+    View weekStartOption;
+    View startMonthOption;
+    View firstDayAsTyped; // "-d" or "--first-day", for its message
 };
 
 } // namespace
