@@ -2,13 +2,14 @@
 
 #include "res/messages.h"
 
+// Each line is one formatted text: fewer strings put together than with +.
 void reportError(const std::string& message) {
-    writeError(std::string(kConsoleName) + ": " + message + "\n");
+    writeError(formatted("%s: %s\n", kConsoleName, message.c_str()));
 }
 
 void reportUsageError(const std::string& message) {
     reportError(message);
-    writeError(std::string(kConsoleTryHelp) + "\n");
+    writeError(formatted("%s\n", kConsoleTryHelp));
 }
 
 namespace {
