@@ -1,6 +1,7 @@
 #include "console/language.h"
 
 #include "console/ascii_text.h"
+#include "console/formatted.h"
 
 const char* const kLanguageTags[] = {"cs", "da", "de", "el", "es", "fi", "fr", "hu",
                                      "it", "ja", "ko", "nb", "nl", "pl", "pt", "pt-BR",
@@ -83,7 +84,7 @@ bool headingOf(const char* canonical, const LanguageData& data, int month, std::
         } else if ((c == 'M' || c == 'L') && count >= 4) {
             const std::u16string& name = (c == 'M' ? data.months : data.monthsAlone)[month];
             if (name.empty()) {
-                missing = "the name of month " + std::to_string(month + 1);
+                missing = formatted("the name of month %d", month + 1);
                 return false;
             }
             ++months;
@@ -124,7 +125,7 @@ std::string asciiWithReferences(std::u16string_view text) {
             point != '"')
             ascii.push_back(static_cast<char>(point));
         else
-            ascii += "&#" + std::to_string(static_cast<unsigned long>(point)) + ";";
+            ascii += formatted("&#%u;", static_cast<unsigned>(point));
     }
     return ascii;
 }
@@ -140,7 +141,7 @@ bool namesFromData(const char* canonical, const LanguageData& data, LanguageName
     }
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
         if (data.weekdays[weekday].empty()) {
-            missing = "the abbreviation of weekday " + std::to_string(weekday);
+            missing = formatted("the abbreviation of weekday %d", weekday);
             return false;
         }
         names.weekdays[weekday] = asciiWithReferences(data.weekdays[weekday]);

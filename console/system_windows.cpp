@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "console/command_line.h"
+#include "console/formatted.h"
 #include "pages/folder_rules.h"
 
 namespace {
@@ -149,7 +150,7 @@ ArgumentText folderOf(const ArgumentText& given) {
 }
 
 ArgumentText yearFolderOf(const ArgumentText& folder, std::int32_t year) {
-    std::string digits = std::to_string(year);
+    std::string digits = formatted("%d", year);
     std::wstring name(digits.begin(), digits.end());
     if (folder.empty()) return name;
     return isSeparator(folder.back()) ? folder + name : folder + L'\\' + name;
@@ -181,8 +182,8 @@ std::string systemErrorText(unsigned long error) {
     while (length > 0 &&
            (text[length - 1] == L'\r' || text[length - 1] == L'\n' || text[length - 1] == L' '))
         --length;
-    std::string described =
-        length > 0 ? utf8Of(text, static_cast<int>(length)) : "error " + std::to_string(error);
+    std::string described = length > 0 ? utf8Of(text, static_cast<int>(length))
+                                       : formatted("error %u", static_cast<unsigned>(error));
     LocalFree(text);
     return described;
 }
