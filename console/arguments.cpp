@@ -78,9 +78,11 @@ template <class Char> class Reader {
     using View = std::basic_string_view<Char>;
 
 public:
-    explicit Reader(const std::vector<Text>& arguments) : arguments(arguments) {}
+    // Reads into `command`, which the caller returns: no copy of it is made.
+    Reader(const std::vector<Text>& arguments, Command<Char>& command)
+        : arguments(arguments), command(command) {}
 
-    Command<Char> read() {
+    void read() {
         bool optionsEnded = false;
         for (next = 0; next < arguments.size() && !decided();) {
             const Text& argument = arguments[next++];
@@ -92,7 +94,6 @@ public:
                 readYears(argument);
         }
         if (!decided()) checkWhole();
-        return command;
     }
 
 private:
@@ -222,7 +223,7 @@ private:
 
     const std::vector<Text>& arguments;
     std::size_t next = 0;
-    Command<Char> command;
+    Command<Char>& command;
     std::vector<YearSpan> spans;
     std::size_t yearArguments = 0;
     bool sawRange = false;
@@ -236,7 +237,9 @@ private:
 
 template <class Char>
 Command<Char> readCommand(const std::vector<std::basic_string<Char>>& arguments) {
-    return Reader<Char>(arguments).read();
+    Command<Char> command;
+    Reader<Char>(arguments, command).read();
+    return command;
 }
 
 template Command<char> readCommand(const std::vector<std::string>&);
