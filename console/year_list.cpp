@@ -52,14 +52,15 @@ std::int64_t mergeYearSpans(std::vector<YearSpan>& spans) {
     auto byStart = [](const YearSpan& a, const YearSpan& b) { return a.first < b.first; };
     std::make_heap(spans.begin(), spans.end(), byStart);
     std::sort_heap(spans.begin(), spans.end(), byStart);
-    std::vector<YearSpan> merged;
+    // Merged in place: the spans kept are never ahead of the one read.
+    std::size_t kept = 0;
     for (const YearSpan& span : spans) {
-        if (!merged.empty() && std::int64_t{span.first} <= std::int64_t{merged.back().last} + 1)
-            merged.back().last = std::max(merged.back().last, span.last);
+        if (kept > 0 && std::int64_t{span.first} <= std::int64_t{spans[kept - 1].last} + 1)
+            spans[kept - 1].last = std::max(spans[kept - 1].last, span.last);
         else
-            merged.push_back(span);
+            spans[kept++] = span;
     }
-    spans = merged;
+    spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(kept), spans.end());
     std::int64_t count = 0;
     for (const YearSpan& span : spans)
         count += std::int64_t{span.last} - span.first + 1;
