@@ -80,27 +80,37 @@ PrintOptions printOptionsOf(const Command<ArgumentChar>& command) {
     return options;
 }
 
+// One year's output in `folder` (the command's, as the system makes it); false, reported
+// as a usage error, when the page writer cannot take its folder.
+bool yearOutputOf(const Command<ArgumentChar>& command, const ArgumentText& folder,
+                  std::int32_t year, YearOutput& output) {
+    output.year = year;
+    output.folder = command.folderPerYear ? yearFolderOf(folder, year) : folder;
+    switch (pageDirectoryOf(output.folder, output.directory)) {
+    case DirectoryVerdict::kUsable: return true;
+    case DirectoryVerdict::kTooLong:
+        reportUsageError(formatted(kConsoleFolderTooLong, shownText(output.folder).c_str()));
+        return false;
+    case DirectoryVerdict::kNotInCodePage:
+        reportUsageError(
+            formatted(kConsoleFolderNotInCodePage, shownText(output.folder).c_str(), codePage()));
+        return false;
+    }
+    return false;
+}
+
 // Every year's folder is checked before anything is written: a name that the page writer
-// cannot take is a usage error, not a failure part of the way through the run.
-bool planOutputs(const Command<ArgumentChar>& command, std::vector<YearOutput>& outputs) {
-    ArgumentText folder = command.folderGiven ? folderOf(command.folder) : ArgumentText();
+// cannot take is a usage error, not a failure part of the way through the run. The
+// outputs are not kept: each is made again, as it was, when its year is written.
+bool checkOutputs(const Command<ArgumentChar>& command, ArgumentText& folder) {
+    folder = command.folderGiven ? folderOf(command.folder) : ArgumentText();
     if (command.folderGiven && folder.empty()) {
         reportUsageError(kConsoleEmptyFolder);
         return false;
     }
+    YearOutput output;
     for (std::int32_t year : command.years) {
-        YearOutput output{year, command.folderPerYear ? yearFolderOf(folder, year) : folder, {}};
-        switch (pageDirectoryOf(output.folder, output.directory)) {
-        case DirectoryVerdict::kUsable: break;
-        case DirectoryVerdict::kTooLong:
-            reportUsageError(formatted(kConsoleFolderTooLong, shownText(output.folder).c_str()));
-            return false;
-        case DirectoryVerdict::kNotInCodePage:
-            reportUsageError(formatted(kConsoleFolderNotInCodePage,
-                                       shownText(output.folder).c_str(), codePage()));
-            return false;
-        }
-        outputs.push_back(std::move(output));
+        if (!yearOutputOf(command, folder, year, output)) return false;
     }
     return true;
 }
@@ -174,17 +184,19 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
         return show(std::string(kConsoleName) + " " VERSION_FULL_TEXT "\n" PROGRAM_COPYRIGHT "\n");
     case Action::kWrite: break;
     }
-    std::vector<YearOutput> outputs;
-    if (!planOutputs(command, outputs)) return kUsageError;
+    ArgumentText folder;
+    if (!checkOutputs(command, folder)) return kUsageError;
     PrintOptions print = printOptionsOf(command);
     LanguageNames names;
     PrintLanguage language;
     if (!loadNames(command, names, language)) return kUsageError;
     if (language.tag != kEnglish.tag) print.language = &language;
-    Progress progress(static_cast<int>(outputs.size()), errorOutputIsTerminal(),
+    Progress progress(static_cast<int>(command.years.size()), errorOutputIsTerminal(),
                       errorTerminalWidth());
-    for (const YearOutput& output : outputs) {
+    YearOutput output;
+    for (std::int32_t year : command.years) {
         if (interrupted()) break;
+        yearOutputOf(command, folder, year, output); // usable: checkOutputs said so
         if (!writeYear(output, command.firstWeekday, command.printEdition ? &print : nullptr,
                        progress))
             return kNotAllWritten;
