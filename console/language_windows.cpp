@@ -1,5 +1,7 @@
 // The national-language functions' names: the year-and-month form and the month names
 // (nominative, as Windows gives them for a form without a day) from GetLocaleInfoEx.
+#include <algorithm>
+
 #include <windows.h>
 
 #include "console/language.h"
@@ -37,11 +39,11 @@ char32_t upperCase(char32_t point, const char* canonical) {
 bool holdsLocale(const std::wstring& locale) {
     if (!IsValidLocaleName(locale.c_str())) return false;
     std::u16string name = localeText(locale, LOCALE_SNAME);
-    std::u16string given(locale.begin(), locale.end());
-    std::size_t language = given.find(u'-');
-    return name.compare(0, language, given, 0, language) == 0 &&
-           (name.size() == given.substr(0, language).size() ||
-            name[given.substr(0, language).size()] == u'-');
+    // The language: the tag up to its first '-'.
+    std::size_t length = std::min(locale.find(L'-'), locale.size());
+    return name.size() >= length &&
+           std::equal(locale.begin(), locale.begin() + length, name.begin()) &&
+           (name.size() == length || name[length] == u'-');
 }
 
 } // namespace
