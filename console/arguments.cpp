@@ -82,7 +82,9 @@ public:
     Reader(const std::vector<Text>& arguments, Command<Char>& command)
         : arguments(arguments), command(command) {}
 
-    void read() {
+    // This and readOption are kept out of line: inlined into their callers, GCC at -Oz
+    // makes code that is larger by 864 bytes in all (mingw-w64 GCC 12).
+    __attribute__((noinline)) void read() {
         bool optionsEnded = false;
         for (next = 0; next < arguments.size() && !decided();) {
             const Text& argument = arguments[next++];
@@ -111,7 +113,7 @@ private:
         command.badOption = option;
     }
 
-    void readOption(const Text& argument) {
+    __attribute__((noinline)) void readOption(const Text& argument) {
         View text(argument);
         const Option* option = nullptr;
         bool hasValue = false;
