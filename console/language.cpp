@@ -130,8 +130,10 @@ std::string asciiWithReferences(std::u16string_view text) {
     return ascii;
 }
 
-bool namesFromData(const char* canonical, const LanguageData& data, LanguageNames& names,
-                   std::string& missing) {
+// Out of line: inlined into loadLanguage, GCC at -Oz makes the whole larger (by 224 bytes
+// in the Windows build, mingw-w64 GCC 12).
+__attribute__((noinline)) bool namesFromData(const char* canonical, const LanguageData& data,
+                                             LanguageNames& names, std::string& missing) {
     names.tag = canonical;
     for (int month = 0; month < kMonthsPerYear; ++month) {
         std::u16string before, after;

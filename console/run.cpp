@@ -126,8 +126,10 @@ void reportCannotWrite(const char* path, const WriteResult& result) {
 // The files of one year, in the order they are written; false when one failed, which it
 // has reported.
 // `print`: the print edition's, null for none.
-bool writeYear(const YearOutput& output, int firstWeekday, const PrintOptions* print,
-               Progress& progress) {
+// Out of line: inlined into runCommand, GCC at -Oz makes the whole larger (by 272 bytes in
+// the Windows build, mingw-w64 GCC 12).
+__attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeekday,
+                                         const PrintOptions* print, Progress& progress) {
     FolderFailure failure;
     if (!makeFolders(output.folder, failure)) {
         progress.end();
