@@ -2,7 +2,6 @@
 
 #include <cstdarg>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -39,7 +38,7 @@ const char* appendConversion(std::string& text, const char* at, std::va_list& ar
         appendNumber(text, va_arg(arguments, int));
     } else if (*at == 'u') {
         appendDigits(text, va_arg(arguments, unsigned));
-    } else if (std::strncmp(at, "lld", 3) == 0) {
+    } else if (at[0] == 'l' && at[1] == 'l' && at[2] == 'd') {
         appendNumber(text, va_arg(arguments, long long));
         return at + 3;
     } else if (*at == '%') {
@@ -58,14 +57,12 @@ std::string formatted(const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
     std::string text;
+    // A character at a time, with no C library string function to import.
     for (const char* at = format; *at != '\0';) {
-        const char* conversion = std::strchr(at, '%');
-        if (!conversion) {
-            text += at;
-            break;
-        }
-        text.append(at, conversion);
-        at = appendConversion(text, conversion + 1, arguments);
+        if (*at == '%')
+            at = appendConversion(text, at + 1, arguments);
+        else
+            text += *at++;
     }
     va_end(arguments);
     return text;

@@ -1,7 +1,5 @@
 #include "console/system.h"
 
-#include <cwchar>
-
 #include <windows.h>
 
 #include "console/command_line.h"
@@ -125,7 +123,9 @@ int _dowildcard = 0;
 // line with a doubled quote is therefore split here, by CommandLineToArgvW's rules.
 std::vector<ArgumentText> programArguments(int argc, ArgumentChar** argv) {
     const wchar_t* line = GetCommandLineW();
-    if (std::wcsstr(line, L"\"\"")) return splitCommandLine(line);
+    for (const wchar_t* at = line; *at != L'\0'; ++at) {
+        if (at[0] == L'"' && at[1] == L'"') return splitCommandLine(line);
+    }
     return std::vector<ArgumentText>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
