@@ -9,7 +9,8 @@
 
 namespace {
 
-enum class OptionId {
+// A byte, so that an entry of kOptions is two words.
+enum class OptionId : unsigned char {
     kOutput,
     kFirstDay,
     kPrintEdition,
@@ -23,23 +24,23 @@ enum class OptionId {
 };
 
 struct Option {
-    char shortName; // 0: none
     const char* longName;
+    char shortName; // 0: none
     bool takesValue;
     OptionId id;
 };
 
 const Option kOptions[] = {
-    {'o', "output", true, OptionId::kOutput},
-    {'d', "first-day", true, OptionId::kFirstDay},
-    {0, "print-edition", false, OptionId::kPrintEdition},
-    {0, "paper", true, OptionId::kPaper},
-    {0, "week-numbers", false, OptionId::kWeekNumbers},
-    {0, "week-start", true, OptionId::kWeekStart},
-    {0, "start-month", true, OptionId::kStartMonth},
-    {0, "lang", true, OptionId::kLanguage},
-    {'h', "help", false, OptionId::kHelp},
-    {0, "version", false, OptionId::kVersion},
+    {"output", 'o', true, OptionId::kOutput},
+    {"first-day", 'd', true, OptionId::kFirstDay},
+    {"print-edition", 0, false, OptionId::kPrintEdition},
+    {"paper", 0, true, OptionId::kPaper},
+    {"week-numbers", 0, false, OptionId::kWeekNumbers},
+    {"week-start", 0, true, OptionId::kWeekStart},
+    {"start-month", 0, true, OptionId::kStartMonth},
+    {"lang", 0, true, OptionId::kLanguage},
+    {"help", 'h', false, OptionId::kHelp},
+    {"version", 0, false, OptionId::kVersion},
 };
 
 template <class Char> const Option* longOption(std::basic_string_view<Char> name) {
