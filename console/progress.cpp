@@ -31,17 +31,18 @@ void Progress::show() {
     rewrite(percent);
 }
 
-// The text is ASCII: a byte a column.
+// The text is ASCII: a byte a column. The line is built in one string, from the carriage
+// return on.
 void Progress::rewrite(int percent) {
     shownPercent = percent;
     shownWritten = written;
-    std::string line = std::string(kConsoleName) + ": " +
-                       formatted(kConsoleProgress, percent, static_cast<long long>(written),
-                                 static_cast<long long>(years));
-    if (line.size() > widest) line.resize(widest);
-    std::string blanks(shownLength > line.size() ? shownLength - line.size() : 0, ' ');
-    writeError("\r" + line + blanks);
-    shownLength = line.size() + blanks.size();
+    std::string line = formatted("\r%s: ", kConsoleName);
+    line += formatted(kConsoleProgress, percent, static_cast<long long>(written),
+                      static_cast<long long>(years));
+    if (line.size() > widest + 1) line.resize(widest + 1);
+    if (shownLength + 1 > line.size()) line.resize(shownLength + 1, ' ');
+    writeError(line);
+    shownLength = line.size() - 1;
     lineOpen = true;
 }
 
@@ -54,6 +55,8 @@ void Progress::end() {
 
 void Progress::erase() {
     if (!lineOpen) return;
-    writeError("\r" + std::string(shownLength, ' ') + "\r");
+    std::string blanks(shownLength + 2, ' ');
+    blanks.front() = blanks.back() = '\r';
+    writeError(blanks);
     lineOpen = false;
 }
