@@ -48,7 +48,10 @@ bool holdsLocale(const std::wstring& locale) {
 
 } // namespace
 
-LanguageLoad systemLanguageData(const char* canonical, LanguageData& data, std::string& missing) {
+// Out of line: inlined into loadLanguage, GCC at -Oz makes the whole larger (by 64 bytes,
+// mingw-w64 GCC 12).
+__attribute__((noinline)) LanguageLoad systemLanguageData(const char* canonical, LanguageData& data,
+                                                          std::string& missing) {
     std::wstring locale = wideOf(canonical);
     if (!holdsLocale(locale)) return LanguageLoad::kNotInSystem;
     data.yearMonthPattern = localeText(locale, LOCALE_SYEARMONTH);

@@ -121,7 +121,10 @@ int _dowildcard = 0;
 // quote of the text that ends the part for CommandLineToArgvW and Windows' msvcrt.dll,
 // while Wine's msvcrt keeps the part open (as Microsoft's later runtimes do). A command
 // line with a doubled quote is therefore split here, by CommandLineToArgvW's rules.
-std::vector<ArgumentText> programArguments(int argc, ArgumentChar** argv) {
+// Out of line: inlined into wmain, GCC at -Oz makes the whole larger (by 48 bytes,
+// mingw-w64 GCC 12).
+__attribute__((noinline)) std::vector<ArgumentText> programArguments(int argc,
+                                                                     ArgumentChar** argv) {
     const wchar_t* line = GetCommandLineW();
     for (const wchar_t* at = line; *at != L'\0'; ++at) {
         if (at[0] == L'"' && at[1] == L'"') return splitCommandLine(line);
