@@ -39,11 +39,13 @@ char32_t upperCase(char32_t point, const char* canonical) {
 bool holdsLocale(const std::wstring& locale) {
     if (!IsValidLocaleName(locale.c_str())) return false;
     std::u16string name = localeText(locale, LOCALE_SNAME);
-    // The language: the tag up to its first '-'.
-    std::size_t length = std::min(locale.find(L'-'), locale.size());
+    // A tag with a region ("pt-BR") takes its language's name, with a region or without;
+    // a tag without one takes only itself.
+    std::size_t dash = locale.find(L'-');
+    std::size_t length = std::min(dash, locale.size());
     return name.size() >= length &&
            std::equal(locale.begin(), locale.begin() + length, name.begin()) &&
-           (name.size() == length || name[length] == u'-');
+           (name.size() == length || (dash != std::wstring::npos && name[length] == u'-'));
 }
 
 } // namespace
