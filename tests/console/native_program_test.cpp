@@ -284,8 +284,13 @@ TEST_F(NativeProgram, FullDiskStopsTheRunAndLeavesThePageAsItWas) {
 // Refused as writing it in place is refused: checked as a user who is not root, since
 // root may write a read-only file. The old page stays; the pages before it are new.
 TEST_F(NativeProgram, ReadOnlyPageIsStillRefused) {
-    if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "setpriv is not installed";
-    if (getuid() != 0) GTEST_SKIP() << "only root can run it as another user";
+    // As root, run as nobody; any other user is refused already.
+    RunSetting unprivileged;
+    if (getuid() == 0) {
+        if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "setpriv is not installed";
+        unprivileged.wrapper = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                                "--"};
+    }
     std::string folder = scratch / "pages";
     fillWithOldPages(folder);
     ASSERT_EQ(chmod(page(folder, 4).c_str(), 0444), 0);
@@ -295,9 +300,7 @@ TEST_F(NativeProgram, ReadOnlyPageIsStillRefused) {
         if (month != 4) {
             ASSERT_EQ(chmod(page(folder, month).c_str(), 0666), 0);
         }
-    RunSetting nobody;
-    nobody.wrapper = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
-    Finished finished = runPages({"-o", folder, "2024"}, scratch.path(), nobody);
+    Finished finished = runPages({"-o", folder, "2024"}, scratch.path(), unprivileged);
     EXPECT_EQ(finished.status, 1) << finished.errors;
     EXPECT_EQ(finished.errors, failure("cannot write " + page(folder, 4) + ": Permission denied"));
     expectNewPagesBefore(folder, 4, 2024);
@@ -311,7 +314,7 @@ TEST_F(NativeProgram, ReadOnlyPageIsStillRefused) {
     for (int month = 0; month < kMonthsPerYear; ++month)
         ASSERT_EQ(chmod(page(closed, month).c_str(), 0666), 0);
     ASSERT_EQ(chmod(closed.c_str(), 0555), 0);
-    finished = runPages({"-o", closed, "2024"}, scratch.path(), nobody);
+    finished = runPages({"-o", closed, "2024"}, scratch.path(), unprivileged);
     EXPECT_EQ(finished.status, 1) << finished.errors;
     EXPECT_EQ(finished.errors, failure("cannot write " + page(closed, 0) + ": Permission denied"));
     expectNewPagesBefore(closed, 0, 2024);
