@@ -27,19 +27,16 @@ int daysInMonth(int month, std::int32_t year) {
 
 int nextWeekday(int weekday) { return weekday == kDaysPerWeek - 1 ? 0 : weekday + 1; }
 
-namespace {
-
-std::int64_t floorRemainder(std::int64_t value, std::int64_t divisor) {
-    std::int64_t remainder = value % divisor;
-    return remainder < 0 ? remainder + divisor : remainder;
-}
-
-} // namespace
-
 int gregorianFirstWeekday(std::int32_t year) {
+    // The Gregorian calendar repeats every 400 years, so the year within its cycle will do;
+    // kept in 32 bits, which spares a 64-bit remainder from the compiler's library.
+    std::int32_t cycleYear = year % 400;
+    if (cycleYear < 0) {
+        cycleYear += 400;
+    }
+    // One cycle on, so that the year before stays positive.
+    std::int32_t previous = cycleYear + 400 - 1;
     // Gauss: each year moves 1 January on by one weekday, each leap day by one more.
-    std::int64_t previous = std::int64_t{year} - 1;
-    std::int64_t weekday = 1 + 5 * floorRemainder(previous, 4) + 4 * floorRemainder(previous, 100) +
-                           6 * floorRemainder(previous, 400);
+    std::int32_t weekday = 1 + 5 * (previous % 4) + 4 * (previous % 100) + 6 * (previous % 400);
     return static_cast<int>(weekday % kDaysPerWeek);
 }
