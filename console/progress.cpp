@@ -31,18 +31,20 @@ void Progress::show() {
     rewrite(percent);
 }
 
-// The text is ASCII: a byte a column. The line is built in one string, from the carriage
-// return on.
+// The text is ASCII: a byte a column. The line goes out in one write, after the carriage
+// return that takes the cursor back to its start.
 void Progress::rewrite(int percent) {
     shownPercent = percent;
     shownWritten = written;
     std::string line = formatted("\r%s: ", kConsoleName);
     line += formatted(kConsoleProgress, percent, static_cast<long long>(written),
                       static_cast<long long>(years));
-    if (line.size() > widest + 1) line.resize(widest + 1);
-    if (shownLength + 1 > line.size()) line.resize(shownLength + 1, ' ');
+    std::size_t columns = line.size() - 1; // after the carriage return
+    if (columns > widest) columns = widest;
+    if (columns < shownLength) columns = shownLength; // blanks over the longer line before
+    line.resize(columns + 1, ' ');
     writeError(line);
-    shownLength = line.size() - 1;
+    shownLength = columns;
     lineOpen = true;
 }
 

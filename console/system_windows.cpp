@@ -126,6 +126,8 @@ int _dowildcard = 0;
 __attribute__((noinline)) std::vector<ArgumentText> programArguments(int argc,
                                                                      ArgumentChar** argv) {
     const wchar_t* line = GetCommandLineW();
+    // A loop rather than wcsstr or wstring_view::find: either imports msvcrt's wide string
+    // functions, which takes the exe a 512-byte block past 48 KiB.
     for (const wchar_t* at = line; *at != L'\0'; ++at) {
         if (at[0] == L'"' && at[1] == L'"') return splitCommandLine(line);
     }
