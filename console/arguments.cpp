@@ -57,11 +57,9 @@ template <class Char> const Option* shortOption(Char name) {
     return nullptr;
 }
 
-const Paper kPapers[] = {Paper::kA4, Paper::kLetter, Paper::kA5, Paper::kHalfLetter, Paper::kLegal};
-
 // kA4OrLetter when `text` names none of the papers.
 template <class Char> Paper paperFromText(std::basic_string_view<Char> text) {
-    for (Paper paper : kPapers) {
+    for (Paper paper : kNamedPapers) {
         if (isAsciiText(text, paperName(paper), LetterCase::kEither)) return paper;
     }
     return Paper::kA4OrLetter;

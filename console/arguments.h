@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/print_geometry.h"
+#include "planner/paper.h"
 
 enum class Action { kWrite, kHelp, kVersion };
 

@@ -8,17 +8,6 @@ const char* const kLanguageTags[] = {"cs", "da", "de", "el", "es", "fi", "fr", "
                                      "ro", "ru", "sk", "sv", "tr", "uk", "zh"};
 const std::size_t kLanguageTagCount = sizeof kLanguageTags / sizeof kLanguageTags[0];
 
-PrintLanguage LanguageNames::language() const {
-    PrintLanguage language{tag.c_str(), {}, {}, {}};
-    for (int month = 0; month < kMonthsPerYear; ++month) {
-        language.beforeYear[month] = beforeYear[month].c_str();
-        language.afterYear[month] = afterYear[month].c_str();
-    }
-    for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
-        language.weekdays[weekday] = weekdays[weekday].c_str();
-    return language;
-}
-
 namespace {
 
 // The code point at `at`, which moves past it; a lone surrogate stands for itself.
@@ -117,41 +106,45 @@ bool headingOf(const char* canonical, const LanguageData& data, int month, std::
 
 } // namespace
 
-std::string asciiWithReferences(std::u16string_view text) {
-    std::string ascii;
+std::string utf8Of(std::u16string_view text) {
+    std::string utf8;
     for (std::size_t at = 0; at < text.size();) {
         char32_t point = nextCodePoint(text, at);
-        if (point >= 0x20 && point < 0x7F && point != '&' && point != '<' && point != '>' &&
-            point != '"')
-            ascii.push_back(static_cast<char>(point));
-        else
-            ascii += formatted("&#%u;", static_cast<unsigned>(point));
+        if (point < 0x80) {
+            utf8.push_back(static_cast<char>(point));
+            continue;
+        }
+        int length = point < 0x800 ? 2 : point < 0x10000 ? 3 : 4;
+        static const unsigned char kLeads[] = {0, 0, 0xC0, 0xE0, 0xF0};
+        utf8.push_back(static_cast<char>(kLeads[length] | (point >> (6 * (length - 1)))));
+        for (int k = length - 2; k >= 0; --k)
+            utf8.push_back(static_cast<char>(0x80 | ((point >> (6 * k)) & 0x3F)));
     }
-    return ascii;
+    return utf8;
 }
 
 // Out of line: inlined into loadLanguage, GCC at -Oz makes the whole larger (by 224 bytes
 // in the Windows build, mingw-w64 GCC 12).
 __attribute__((noinline)) bool namesFromData(const char* canonical, const LanguageData& data,
-                                             LanguageNames& names, std::string& missing) {
+                                             PrintLanguage& names, std::string& missing) {
     names.tag = canonical;
     for (int month = 0; month < kMonthsPerYear; ++month) {
         std::u16string before, after;
         if (!headingOf(canonical, data, month, before, after, missing)) return false;
-        names.beforeYear[month] = asciiWithReferences(before);
-        names.afterYear[month] = asciiWithReferences(after);
+        names.beforeYear[month] = utf8Of(before);
+        names.afterYear[month] = utf8Of(after);
     }
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
         if (data.weekdays[weekday].empty()) {
             missing = formatted("the abbreviation of weekday %d", weekday);
             return false;
         }
-        names.weekdays[weekday] = asciiWithReferences(data.weekdays[weekday]);
+        names.weekdays[weekday] = utf8Of(data.weekdays[weekday]);
     }
     return true;
 }
 
-LanguageLoad loadLanguage(const std::string& tag, LanguageNames& names, std::string& missing) {
+LanguageLoad loadLanguage(const std::string& tag, PrintLanguage& names, std::string& missing) {
     for (std::size_t at = 0; at < kLanguageTagCount; ++at) {
         if (!isAsciiText(std::string_view(tag), kLanguageTags[at], LetterCase::kEither)) continue;
         LanguageData data;

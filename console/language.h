@@ -7,22 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "pages/print_edition.h"
+#include "planner/print_language.h"
 
 // The tags --lang takes, as the help lists them; matched in any case.
 extern const char* const kLanguageTags[];
 extern const std::size_t kLanguageTagCount;
-
-// A language's names, held as the print edition takes them.
-struct LanguageNames {
-    std::string tag;
-    std::string beforeYear[kMonthsPerYear];
-    std::string afterYear[kMonthsPerYear];
-    std::string weekdays[kDaysPerWeek];
-
-    // Points into this, which must outlive it.
-    PrintLanguage language() const;
-};
 
 enum class LanguageLoad {
     kLoaded,
@@ -33,7 +22,7 @@ enum class LanguageLoad {
 };
 
 // The names of `tag` (as given, in any case). For kNameMissing, `missing` says which.
-LanguageLoad loadLanguage(const std::string& tag, LanguageNames& names, std::string& missing);
+LanguageLoad loadLanguage(const std::string& tag, PrintLanguage& names, std::string& missing);
 
 // What the platform's data gives, in UTF-16, for the shared rules below.
 struct LanguageData {
@@ -50,11 +39,11 @@ struct LanguageData {
 // kNotInSystem / kNameMissing.
 LanguageLoad systemLanguageData(const char* canonical, LanguageData& data, std::string& missing);
 
-// The shared rules: the headings from the pattern and the names, each as ASCII with
-// numeric character references. False, with `missing` set, when the pattern holds a
-// field other than the year and the month, or not one of each, or a name is empty.
-bool namesFromData(const char* canonical, const LanguageData& data, LanguageNames& names,
+// The shared rules: the headings from the pattern and the names, each as UTF-8. False, with
+// `missing` set, when the pattern holds a field other than the year and the month, or not one of
+// each, or a name is empty.
+bool namesFromData(const char* canonical, const LanguageData& data, PrintLanguage& names,
                    std::string& missing);
 
-// UTF-16 as ASCII, every other character (and & < > ") as a numeric character reference.
-std::string asciiWithReferences(std::u16string_view text);
+// UTF-16 as UTF-8; a lone surrogate stands for itself.
+std::string utf8Of(std::u16string_view text);

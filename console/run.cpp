@@ -9,7 +9,8 @@
 #include "console/report.h"
 #include "pages/calendar.h"
 #include "pages/page_writer.h"
-#include "pages/print_edition.h"
+#include "planner/html_writer.h"
+#include "planner/sheet_plan.h"
 #include "res/messages.h"
 #include "res/version.h"
 
@@ -28,30 +29,24 @@ static_assert(kFileNameSize >= sizeof "11.htm");
 
 class PrintEdition final : public FileContent {
 public:
-    PrintEdition(std::int32_t year, int firstWeekday, const PrintOptions& options)
-        : year(year), firstWeekday(firstWeekday), options(options) {}
-    bool writeTo(PageOutput& file) override {
-        return writePrintEdition(file, year, firstWeekday, options);
-    }
+    explicit PrintEdition(const SheetPlan& plan) : plan(plan) {}
+    bool writeTo(PageOutput& file) override { return writePlannerHtml(file, plan); }
 
 private:
-    std::int32_t year;
-    int firstWeekday;
-    const PrintOptions& options;
+    const SheetPlan& plan;
 };
 
-// --lang's names into `language`, or English; false when the tag is not one to take,
-// which it has reported.
-bool loadNames(const Command<ArgumentChar>& command, LanguageNames& names,
-               PrintLanguage& language) {
-    language = kEnglish;
+// --lang's names into `language`; false when the tag is not one to take, which it has
+// reported. Without --lang, or with English, `language` is left empty: the planner's own
+// English is taken.
+bool loadNames(const Command<ArgumentChar>& command, PrintLanguage& language) {
     std::string option = shownText(command.languageOption);
     std::string tag = shownText(command.language);
     if (option.empty() || isAsciiText(std::string_view(tag), "en", LetterCase::kEither))
         return true;
     std::string missing;
-    switch (loadLanguage(tag, names, missing)) {
-    case LanguageLoad::kLoaded: language = names.language(); return true;
+    switch (loadLanguage(tag, language, missing)) {
+    case LanguageLoad::kLoaded: return true;
     case LanguageLoad::kNotListed: {
         std::string tags;
         for (std::size_t at = 0; at < kLanguageTagCount; ++at)
@@ -71,8 +66,8 @@ bool loadNames(const Command<ArgumentChar>& command, LanguageNames& names,
     return false;
 }
 
-PrintOptions printOptionsOf(const Command<ArgumentChar>& command) {
-    PrintOptions options;
+PlannerOptions printOptionsOf(const Command<ArgumentChar>& command) {
+    PlannerOptions options;
     options.paper = command.paper;
     options.weekNumbers = command.weekNumbers;
     options.weekStart = command.weekStart;
@@ -129,7 +124,7 @@ void reportCannotWrite(const char* path, const WriteResult& result) {
 // Out of line: inlined into runCommand, GCC at -Oz makes the whole larger (by 272 bytes in
 // the Windows build, mingw-w64 GCC 12).
 __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeekday,
-                                         const PrintOptions* print, Progress& progress) {
+                                         const PlannerOptions* print, Progress& progress) {
     FolderFailure failure;
     if (!makeFolders(output.folder, failure)) {
         progress.end();
@@ -155,7 +150,9 @@ __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeek
     if (!print || interrupted()) return true;
     // Only after all twelve pages, which it prints.
     std::string file = output.directory + kPrintEditionFile;
-    PrintEdition edition(output.year, weekday, *print);
+    SheetPlan plan;
+    planSheets(output.year, weekday, *print, plan); // the command's options plan any year
+    PrintEdition edition(plan);
     WriteResult written = writeWholeFile(file.c_str(), edition);
     if (!written.written()) {
         progress.end();
@@ -188,11 +185,10 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
     }
     ArgumentText folder;
     if (!checkOutputs(command, folder)) return kUsageError;
-    PrintOptions print = printOptionsOf(command);
-    LanguageNames names;
+    PlannerOptions print = printOptionsOf(command);
     PrintLanguage language;
-    if (!loadNames(command, names, language)) return kUsageError;
-    if (language.tag != kEnglish.tag) print.language = &language;
+    if (!loadNames(command, language)) return kUsageError;
+    if (!language.tag.empty()) print.language = &language;
     Progress progress(static_cast<int>(command.years.size()), errorOutputIsTerminal(),
                       errorTerminalWidth());
     YearOutput output;

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "pages/page_file.h"
-#include "pages/print_edition.h"
+#include "planner/html_writer.h"
 
 namespace {
 

@@ -12,25 +12,6 @@
 
 namespace {
 
-// UTF-8 as ASCII with numeric character references, decoded here apart from the program.
-std::string referenced(const std::string& utf8) {
-    std::string out;
-    for (std::size_t at = 0; at < utf8.size();) {
-        unsigned char lead = static_cast<unsigned char>(utf8[at]);
-        int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        unsigned long point = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k)
-            point = (point << 6) | (static_cast<unsigned char>(utf8[at + k]) & 0x3F);
-        at += 1 + extra;
-        if (point < 0x80 && point >= 0x20 && point != '&' && point != '<' && point != '>' &&
-            point != '"')
-            out.push_back(static_cast<char>(point));
-        else
-            out += "&#" + std::to_string(point) + ";";
-    }
-    return out;
-}
-
 char32_t asciiUpper(char32_t letter, const char*) {
     return letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter;
 }
@@ -59,17 +40,21 @@ TEST(LanguageNames, HeadingsFollowTheYearAndMonthForm) {
         {u"LLLL y", 0, "Ma ", ""},
         {u"MMMM yyyy", 2, "Of-c ", ""},
         {u"y. MMMM", 1, "", ". of-b"},
-        {u"y'\u5E74'M'\u6708'", 8, "", "&#24180;9&#26376;"},
-        {u"yyyy'\u5E74'M'\u6708'", 11, "", "&#24180;12&#26376;"},
+        {u"y'\u5E74'M'\u6708'", 8, "",
+         "\xE5\xB9\xB4"
+         "9\xE6\x9C\x88"},
+        {u"yyyy'\u5E74'M'\u6708'", 11, "",
+         "\xE5\xB9\xB4"
+         "12\xE6\x9C\x88"},
         {u"MM/y", 3, "04/", ""},
         {u"MMMM 'de' y", 4, "Of-e de ", ""},
-        {u"LLLL y '\u0433'.", 5, "Mf ", " &#1075;."},
+        {u"LLLL y '\u0433'.", 5, "Mf ", " \xD0\xB3."},
         {u"y 'o''clock' LLLL", 6, "", " o'clock mg"},
         {u"''y LLLL", 7, "'", " mh"},
-        {u"'<'LLLL'&'y", 0, "&#60;ma&#38;", ""},
+        {u"'<'LLLL'&'y", 0, "<ma&", ""},
     };
     for (const Case& c : cases) {
-        LanguageNames names;
+        PrintLanguage names;
         std::string missing;
         ASSERT_TRUE(namesFromData("xx", madeUp(c.pattern), names, missing)) << missing;
         EXPECT_EQ(names.beforeYear[c.month], c.before) << c.month;
@@ -84,14 +69,14 @@ TEST(LanguageNames, RefusesFormsAndDataItCannotUse) {
          {std::u16string(u"G y MMMM"), std::u16string(u"y"), std::u16string(u"MMMM"),
           std::u16string(u"MMM y"), std::u16string(u"y MMMM y"), std::u16string(u"d MMMM y"),
           std::u16string(u"")}) {
-        LanguageNames names;
+        PrintLanguage names;
         std::string missing;
         EXPECT_FALSE(namesFromData("xx", madeUp(pattern), names, missing));
         EXPECT_FALSE(missing.empty());
     }
     LanguageData noMonth = madeUp(u"LLLL y");
     noMonth.monthsAlone[10].clear();
-    LanguageNames names;
+    PrintLanguage names;
     std::string missing;
     EXPECT_FALSE(namesFromData("xx", noMonth, names, missing));
     EXPECT_EQ(missing, "the name of month 11");
@@ -101,11 +86,12 @@ TEST(LanguageNames, RefusesFormsAndDataItCannotUse) {
     EXPECT_EQ(missing, "the abbreviation of weekday 6");
 }
 
-TEST(LanguageNames, AsciiWithReferences) {
-    EXPECT_EQ(asciiWithReferences(u"Stycze\u0144"), "Stycze&#324;");
-    EXPECT_EQ(asciiWithReferences(u"a&b<c>\"d'"), "a&#38;b&#60;c&#62;&#34;d'");
-    EXPECT_EQ(asciiWithReferences(u"\U0001F4C5\t"), "&#128197;&#9;");
-    EXPECT_EQ(asciiWithReferences(u"\x7F\xE9"), "&#127;&#233;");
+// Names go on as UTF-8, whatever the platform gives them in.
+TEST(LanguageNames, Utf8OfTheSystemsText) {
+    EXPECT_EQ(utf8Of(u"Stycze\u0144"), "Stycze\xC5\x84");
+    EXPECT_EQ(utf8Of(u"a&b<c>\"d'\t"), "a&b<c>\"d'\t");
+    EXPECT_EQ(utf8Of(u"\U0001F4C5\u5E74\u07FF\u0080"),
+              "\xF0\x9F\x93\x85\xE5\xB9\xB4\xDF\xBF\xC2\x80");
 }
 
 // What the platform's data gives: the headings of January, May and September 2025 and
@@ -161,18 +147,18 @@ const Expected kExpected[] = {
 TEST(LanguageNames, ThePlatformsDataForEachLanguage) {
     for (const Expected& e : kExpected) {
         SCOPED_TRACE(e.tag);
-        LanguageNames names;
+        PrintLanguage names;
         std::string missing;
         ASSERT_EQ(loadLanguage(e.tag, names, missing), LanguageLoad::kLoaded) << missing;
         const int months[3] = {0, 4, 8};
         for (int k = 0; k < 3; ++k) {
             std::string heading = names.beforeYear[months[k]] + "Y" + names.afterYear[months[k]];
-            EXPECT_EQ(heading, referenced(e.headings[k]));
+            EXPECT_EQ(heading, e.headings[k]);
         }
         for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
-            EXPECT_EQ(names.weekdays[weekday], referenced(e.weekdays[weekday]));
+            EXPECT_EQ(names.weekdays[weekday], e.weekdays[weekday]);
     }
-    LanguageNames names;
+    PrintLanguage names;
     std::string missing;
     ASSERT_EQ(loadLanguage("pt-BR", names, missing), LanguageLoad::kLoaded);
     EXPECT_EQ(names.tag, "pt-BR") << "the tag as listed, for the file's lang attribute";
@@ -181,7 +167,7 @@ TEST(LanguageNames, ThePlatformsDataForEachLanguage) {
 // Every listed tag loads, with every name; others are refused.
 TEST(LanguageNames, EveryListedTagAndNoOther) {
     for (std::size_t at = 0; at < kLanguageTagCount; ++at) {
-        LanguageNames names;
+        PrintLanguage names;
         std::string missing;
         EXPECT_EQ(loadLanguage(kLanguageTags[at], names, missing), LanguageLoad::kLoaded)
             << kLanguageTags[at] << ": " << missing;
@@ -189,7 +175,7 @@ TEST(LanguageNames, EveryListedTagAndNoOther) {
             EXPECT_FALSE(weekday.empty()) << kLanguageTags[at];
     }
     for (const char* tag : {"", "en-US", "xx", "de-", "de_DE", "pt_BR", "zh-Hant", "german", "d"}) {
-        LanguageNames names;
+        PrintLanguage names;
         std::string missing;
         EXPECT_EQ(loadLanguage(tag, names, missing), LanguageLoad::kNotListed) << tag;
     }

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/calendar.h"
-#include "pages/print_edition.h"
+#include "planner/html_writer.h"
 #include "res/version.h"
 #include "tests/console/native_run.h"
 #include "tests/harness/expected.h"
@@ -337,9 +337,12 @@ TEST_F(NativeProgram, LaterYearsAreNotAttemptedAfterAFailure) {
     EXPECT_EQ(namesIn(scratch / "years"), (std::vector<std::string>{"2020", "2021", "2022"}));
 }
 
-std::string printEdition(std::int32_t year, int firstWeekday) {
+std::string printEdition(std::int32_t year, int firstWeekday,
+                         const PlannerOptions& options = PlannerOptions{}) {
+    SheetPlan plan;
+    EXPECT_EQ(planSheets(year, firstWeekday, options, plan), PlanRefusal::kNone);
     MemoryPage file;
-    EXPECT_TRUE(writePrintEdition(file, year, firstWeekday));
+    EXPECT_TRUE(writePlannerHtml(file, plan));
     return file.bytes;
 }
 
@@ -359,19 +362,13 @@ TEST_F(NativeProgram, PrintEditionGoesBesideEachYearsPages) {
     EXPECT_EQ(namesIn(scratch / "plain"), pageNames());
 }
 
-std::string printEdition(std::int32_t year, int firstWeekday, const PrintOptions& options) {
-    MemoryPage out;
-    EXPECT_TRUE(writePrintEdition(out, year, firstWeekday, options));
-    return out.bytes;
-}
-
 // The options reach the edition, and only the edition: the twelve pages stay as they are.
 TEST_F(NativeProgram, PrintEditionTakesThePlannersOptions) {
     expectQuietSuccess(run({"--print-edition", "-o", "a5", "--paper=A5", "--week-numbers",
                             "--start-month", "Sep", "2025"}));
     expectQuietSuccess(run({"-o", "many", "--week-start", "sun", "--print-edition", "--paper",
                             "legal", "2024..2025", "--paper", "half-letter"}));
-    PrintOptions a5;
+    PlannerOptions a5;
     a5.paper = Paper::kA5;
     a5.weekNumbers = true;
     a5.weekStart = 1;
@@ -380,7 +377,7 @@ TEST_F(NativeProgram, PrintEditionTakesThePlannersOptions) {
     std::vector<std::string> pages = yearPages(2025, 3);
     for (int month = 0; month < kMonthsPerYear; ++month)
         EXPECT_EQ(readFile(page(scratch / "a5", month)), pages[month]) << month;
-    PrintOptions halfLetter;
+    PlannerOptions halfLetter;
     halfLetter.paper = Paper::kHalfLetter;
     halfLetter.weekStart = 0;
     for (std::int32_t year : {2024, 2025}) {

@@ -14,7 +14,7 @@
 
 #include "pages/calendar.h"
 #include "pages/page_format.h"
-#include "pages/print_edition.h"
+#include "planner/html_writer.h"
 #include "tests/console/windows_run.h"
 #include "tests/harness/expected.h"
 #include "tests/harness/page_bytes.h"
@@ -229,8 +229,10 @@ TEST_F(ConsoleExe, PageHeldByAnotherProgramIsReportedAsSuch) {
 // Beside the pages, and like a page when another program holds it: reported in the
 // system's words, with the twelve pages before it complete.
 TEST_F(ConsoleExe, WritesThePrintEditionBesideThePages) {
+    SheetPlan plan;
+    ASSERT_EQ(planSheets(2024, 1, PlannerOptions{}, plan), PlanRefusal::kNone);
     MemoryPage expected;
-    ASSERT_TRUE(writePrintEdition(expected, 2024, 1));
+    ASSERT_TRUE(writePlannerHtml(expected, plan));
     std::string written = subdirectory("written");
     ConsoleRun finished = run({L"--print-edition", L"-o", wideOf(written), L"2024"});
     EXPECT_EQ(finished.exitCode, 0u) << finished.errors;

@@ -41,6 +41,24 @@ inline int gregorianWeekdayOfNewYear(std::int64_t year) {
     return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
 }
 
+// 0 for Sunday; `month` 1 = January ... 12 = December.
+inline int weekdayOfDate(std::int64_t year, int month, int day) {
+    std::int64_t weekday = (daysSince1970(year, month, day) + 4) % 7;
+    return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
+}
+
+// The ISO 8601 week of a date: the week, Monday to Sunday, counted in the year that holds
+// its Thursday from the week that holds that year's 4 January.
+inline int isoWeekOfDate(std::int64_t year, int month, int day) {
+    std::int64_t date = daysSince1970(year, month, day);
+    std::int64_t thursday = date - (weekdayOfDate(year, month, day) + 6) % 7 + 3;
+    // The Thursday's year: this one, the one before or the one after.
+    std::int64_t thursdayYear = year + 1;
+    while (daysSince1970(thursdayYear, 1, 1) > thursday)
+        --thursdayYear;
+    return static_cast<int>((thursday - daysSince1970(thursdayYear, 1, 1)) / 7 + 1);
+}
+
 struct Point {
     std::int32_t x, y;
 };

@@ -1,0 +1,18 @@
+// A language's names for the planner, as UTF-8: each month's heading, as the text before
+// the year and after it (Polish "Styczeń " and "", Japanese "" and "年1月"), and the
+// weekdays' abbreviations. The writers put them into their own form.
+#pragma once
+
+#include <string>
+
+#include "pages/calendar.h"
+
+struct PrintLanguage {
+    std::string tag; // a BCP 47 tag, for the file's lang attribute
+    std::string beforeYear[kMonthsPerYear];
+    std::string afterYear[kMonthsPerYear];
+    std::string weekdays[kDaysPerWeek]; // abbreviated, 0 = Sunday
+};
+
+// English, with the names the twelve pages have.
+const PrintLanguage& englishLanguage();
