@@ -1,9 +1,10 @@
 #!/bin/bash
 # Makes the user's guide's pictures of printed sheets, from a year (default 2025) printed
 # by Chromium's command line with its own print settings (headers and footers on), the
-# first sheet of each PDF rendered:
+# first sheets of each PDF rendered side by side:
 #   docs/print-sheet.png     January of the print edition, on US Letter;
-#   docs/print-sheet-a5.png  January of the planner on A5, with week numbers, in Polish.
+#   docs/print-sheet-a5.png  January of the planner on A5, its two sheets, with week
+#                            numbers, in Polish.
 #   print-sheet.sh [YEAR]
 set -euo pipefail
 year=${1:-2025}
@@ -23,21 +24,22 @@ flags=(--headless --disable-gpu --no-first-run --disable-background-networking
 # Chromium will not start as root with its sandbox.
 [ "$(id -u)" -eq 0 ] && flags+=(--no-sandbox)
 
-# picture NAME [OPTION...]: the edition with the options, printed, its first sheet as
-# docs/NAME.png. The year starts on its own weekday, which the program knows.
+# picture NAME SHEETS [OPTION...]: the edition with the options, printed, its first
+# SHEETS sheets side by side as docs/NAME.png. The year starts on its own weekday, which
+# the program knows.
 picture() {
-    local name=$1 folder=$work/$1
-    shift
+    local name=$1 sheets=$2 folder=$work/$1
+    shift 2
     "$program_build/monthwright-pages" --print-edition -o "$folder" "$@" "$year"
     HOME=$work chromium "${flags[@]}" "--print-to-pdf=$folder/print.pdf" "file://$folder/print.htm" \
         </dev/null >"$folder/chromium.log" 2>&1
-    pdftoppm -f 1 -l 1 -r 90 -png -singlefile "$folder/print.pdf" "$folder/sheet"
-    # A grey edge shows where the sheet ends; no time stamps, so the same sheet gives the
+    pdftoppm -f 1 -l "$sheets" -r 90 -png "$folder/print.pdf" "$folder/sheet"
+    # A grey edge shows where each sheet ends; no time stamps, so the same sheets give the
     # same file.
-    convert "$folder/sheet.png" -bordercolor '#999999' -border 1 -strip \
-        -define png:exclude-chunks=date,time "docs/$name.png"
+    convert "$folder"/sheet-*.png -bordercolor '#999999' -border 1 -bordercolor white \
+        -border 4 +append -strip -define png:exclude-chunks=date,time "docs/$name.png"
     echo "print-sheet: $source_dir/docs/$name.png (January $year, $(pdfinfo "$folder/print.pdf" | sed -n 's/^Page size: *//p'))"
 }
 
-picture print-sheet
-picture print-sheet-a5 --paper a5 --week-numbers --lang pl
+picture print-sheet 1
+picture print-sheet-a5 2 --paper a5 --week-numbers --lang pl

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Prints a year's print edition to PDF in a real browser and checks the sheets.
+"""Prints a year's print edition to PDF in a real browser and checks the sheets as paper.
 
 check_print.py [options] <way> <year> <work dir> -- <generator command...>
 
@@ -16,16 +16,18 @@ say what the sheets must show. Ways, PAPER one of A4, Letter, A5, HalfLetter, Le
                                    --scale (1 unless given)
   firefox-pdf-PAPER                the same through WebDriver BiDi
 
-Each PDF must hold exactly 12 sheets of the paper chosen; sheet k the k-th month's heading
-and every day with its weekday (from Python's calendar) and, with --week-numbers, its ISO
-week on Mondays and 1sts (from Python's calendar and a table of known weeks), and no other
-text; nothing within 10 mm of an edge nor where a two-hole punch makes its holes; day
-lines at least 7 mm apart (5 mm on A5 and HalfLetter), all at one pitch but for more room
-above each week's first day with --week-start; a 31-day month spanning at least 75% of
-the height; one drawn rule per day, each at least 65% of the width (50% with a paper or
-week numbers named), all starting at one column; weekend rules heavier than the others.
-At a scale other than 1 a month may take more than one sheet, each under its heading,
-with no day's line split across two. It prints the figures it measured.
+Every sheet must be of the paper chosen and hold one month: its heading, then the month's
+days in order, each with its weekday (from Python's calendar) and, with --week-numbers,
+its ISO week on Mondays, 1sts and the first day of a month's second sheet (from Python's
+calendar and a table of known weeks), and no other text; every day once, on a line of its
+own with one rule under it, never split from it; nothing within 10 mm of an edge nor where
+a two-hole punch makes its holes. Below a month's last day, rules for notes at the pitch,
+across the sheet. At 100 %: 12 sheets, or 24 on A5 and half-letter, whose months break at
+their middle (before the week start nearest it with --week-start); day lines from narrow
+rule (6.35 mm) to wide rule (8.7 mm) apart, allowing 0.1 mm for rounding, at one pitch but
+for 2 mm more above each week's first day with --week-start; the notes reaching down to
+within a line of the bottom margin. Weekend rules heavier than the others. At another
+scale a month may take more sheets, each under its heading. It prints what it measured.
 """
 
 import argparse
@@ -45,8 +47,13 @@ from PIL import Image
 MM = 72 / 25.4  # PDF points per millimetre
 PAPERS = {"A4": (210.0, 297.0), "Letter": (215.9, 279.4), "A5": (148.0, 210.0),
           "HalfLetter": (139.7, 215.9), "Legal": (215.9, 355.6)}
-# The least pitch of the day lines on each paper.
-LEAST_PITCH = {"A4": 7, "Letter": 7, "Legal": 7, "A5": 5, "HalfLetter": 5}
+# Narrow rule and wide rule, and what a browser's rounding to its pixels may add.
+NARROW_RULE, WIDE_RULE, ROUNDING = 6.35, 8.7, 0.1
+# Where a month cannot fit one sheet at narrow rule, it runs onto a second.
+TWO_SHEET_PAPERS = {"A5", "HalfLetter"}
+# The sheet's own margins: the lowest a line lies is the bottom margin and what is kept for
+# the browsers' rounding above it.
+BOTTOM_MARGIN, KEPT_FOR_ROUNDING = 12.0, 3.0
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
           "September", "October", "November", "December"]
 WEEKDAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]  # datetime's numbering
@@ -166,6 +173,13 @@ def words_by_page(pdf):
     return pages
 
 
+def bold_week_labels(pdf):
+    """The week labels set in bold, on each sheet: pdftohtml marks bold text with <b>."""
+    xml = run(["pdftohtml", "-xml", "-i", "-stdout", pdf], 60)
+    pages = re.findall(r"<page [^>]*>(.*?)</page>", xml, re.S)
+    return [re.findall(r"<b>[^<]*?(W\d\d)[^<]*</b>", body) for body in pages]
+
+
 def lines_of(words):
     """Words grouped into lines, each line left to right: a word whose middle lies within
     the height of a line's first word is on that line (digits and CJK letters of one line
@@ -219,10 +233,9 @@ class Expected:
         elif args.week_numbers:
             self.week_start = 0
         self.heading, self.weekdays = LANGUAGES[args.lang or "en"]
-        # The default edition has the wide rules it always had.
-        self.least_rule = 0.5 if args.paper or args.week_numbers else 0.65
-        # What is taken for a rule: a dark run across this much of the width.
-        self.least_run = 0.25 if args.paper or args.week_numbers or args.scale != 1 else 0.5
+        # Without --paper the sheet is laid out to fit both A4 and Letter: as tall as Letter.
+        self.two_sheets = args.paper is not None and self.paper in TWO_SHEET_PAPERS
+        self.laid_out_height = PAPERS[self.paper][1] if args.paper else PAPERS["Letter"][1]
         start = month_of(args.start_month) if args.start_month else 1
         self.months = [(args.year + (start - 1 + k) // 12, (start - 1 + k) % 12 + 1)
                        for k in range(12)]
@@ -232,16 +245,43 @@ class Expected:
         days = [first + datetime.timedelta(d) for d in range(31)]
         return [d for d in days if d.month == month]
 
+    def break_day(self, year, month):
+        """The first day of the month's second sheet, on a paper that gives it two: the
+        middle, or the week start nearest it (the earlier of two as near)."""
+        days = len(self.days(year, month))
+        middle = (days + 1) // 2 + 1
+        if self.week_start is None:
+            return middle
+        starts = [d for d in range(2, days + 1)
+                  if datetime.date(year, month, d).weekday() == self.week_start]
+        return min(starts, key=lambda d: (abs(d - middle), d))
+
+    def sheets_at_full_size(self):
+        """Each sheet's days at 100 %, as (year, month, days)."""
+        sheets = []
+        for year, month in self.months:
+            days = self.days(year, month)
+            if self.two_sheets:
+                cut = self.break_day(year, month) - 1
+                sheets += [(year, month, days[:cut]), (year, month, days[cut:])]
+            else:
+                sheets.append((year, month, days))
+        return sheets
+
     def week_label(self, day):
-        if not self.week_numbers or (day.day != 1 and day.weekday() != 0):
+        if not self.week_numbers:
+            return ""
+        second_sheet = self.two_sheets and day.day == self.break_day(day.year, day.month)
+        if day.day != 1 and day.weekday() != 0 and not second_sheet:
             return ""
         return f"W{day.isocalendar()[1]:02d}"
 
     def day_text(self, day):
         return self.week_label(day) + str(day.day) + self.weekdays[day.weekday()]
 
-    def starts_week(self, day):
-        return self.week_start is not None and day.day > 1 and day.weekday() == self.week_start
+    def starts_week(self, day, first_on_sheet):
+        return self.week_start is not None and not first_on_sheet and \
+            day.weekday() == self.week_start
 
 
 def weekday_of(text):
@@ -309,49 +349,62 @@ def check_pdf(pdf, expected, temp, name):
     paper = expected.paper
     paper_w, paper_h = PAPERS[paper]
     count, sizes = page_sizes(pdf)
-    if expected.scale == 1 and count != 12:
-        raise Failure(f"{count} pages, not 12")
-    if count < 12:
-        raise Failure(f"{count} pages, fewer than 12")
+    planned = expected.sheets_at_full_size()
+    if expected.scale == 1 and count != len(planned):
+        raise Failure(f"{count} pages, not {len(planned)}")
+    if count < len(planned):
+        raise Failure(f"{count} pages, fewer than {len(planned)}")
     for number, (w, h) in enumerate(sizes, 1):
         if abs(w - paper_w * MM) > 1.5 or abs(h - paper_h * MM) > 1.5:
             problems.append(f"sheet {number} is {w / MM:.1f} x {h / MM:.1f} mm, not {paper}")
     pages = words_by_page(pdf)
     if len(pages) != count:
         raise Failure(f"pdftotext found {len(pages)} pages")
+    for number, labels in enumerate(bold_week_labels(pdf), 1):
+        if labels:
+            problems.append(f"sheet {number}: week labels in bold: {labels[:4]}")
 
     prefix = os.path.join(temp, "sheet")
     run(["pdftoppm", "-r", str(DPI), "-gray", pdf, prefix], 120)
     images = sorted(glob.glob(prefix + "-*.pgm"))
     px = DPI / 72  # pixels per point
+    mm_px = DPI / 25.4  # pixels per millimetre
 
-    pitches, gaps, fills, widths, starts, edges = [], [], [], [], [], []
+    pitches, gaps, notes_steps, day_starts, notes_starts, edges, room = [], [], [], [], [], [], []
     weekend_rules, other_rules = [], []
     headings = [expected.heading(month, year) for year, month in expected.months]
     month_index = -1
     remaining = []  # the days of the current month not yet seen on a sheet
+    sheets = []  # each sheet's size, image, words and lines
     for number in range(count):
-        sheet = f"sheet {number + 1}"
         w_pt, h_pt = sizes[number] if number < len(sizes) else (paper_w * MM, paper_h * MM)
         image = Image.open(images[number]).convert("L")
         words = ink_boxes(pages[number], image, w_pt)
-        lines = lines_of(words)
+        sheets.append((w_pt, h_pt, image, words, lines_of(words)))
+
+    def heading_of(number):
+        lines = sheets[number][4]
+        return squeezed("".join(w[4] for w in lines[0])) if lines else ""
+
+    for number in range(count):
+        sheet = f"sheet {number + 1}"
+        w_pt, h_pt, image, words, lines = sheets[number]
         marks = border_marks(image, w_pt, 9.8)
         if marks:
             problems.append(f"{sheet}: {marks} dark pixels within 10 mm of an edge")
+        marks = punch_marks(images[number], w_pt, h_pt)
+        if marks:
+            problems.append(f"{sheet}: {marks} dark pixels where a punch makes its holes")
         if not lines:
             problems.append(f"{sheet}: empty")
             continue
-        heading = squeezed("".join(w[4] for w in lines[0]))
+        heading = heading_of(number)
         if month_index + 1 < 12 and heading == squeezed(headings[month_index + 1]) and \
                 not remaining:
             month_index += 1
             year, month = expected.months[month_index]
             remaining = expected.days(year, month)
-            continued = False
-        elif month_index >= 0 and heading == squeezed(headings[month_index]) and remaining:
-            continued = True  # the month goes on under its heading again
-        else:
+        elif not (month_index >= 0 and heading == squeezed(headings[month_index])):
             problems.append(f"{sheet}: heading {heading!r} where "
                             f"{headings[min(month_index + 1, 11)]!r} or more of "
                             f"{headings[max(month_index, 0)]!r} belongs")
@@ -359,9 +412,13 @@ def check_pdf(pdf, expected, temp, name):
         day_lines = lines[1:]
         days = remaining[:len(day_lines)]
         remaining = remaining[len(day_lines):]
+        if expected.scale == 1 and number < len(planned):
+            if days != planned[number][2]:
+                problems.append(f"{sheet}: days {[d.day for d in days][:3]}... where "
+                                f"{[d.day for d in planned[number][2]][:3]}... belong")
         seen = [squeezed("".join(w[4] for w in line)) for line in day_lines]
         wanted = [expected.day_text(d) for d in days]
-        if seen != wanted:
+        if seen != wanted or len(day_lines) > len(days):
             extra = [t for t in seen if t not in wanted]
             missing = [t for t in wanted if t not in seen]
             problems.append(f"{sheet}: text differs; unexpected {extra[:6]}, missing "
@@ -373,43 +430,55 @@ def check_pdf(pdf, expected, temp, name):
                 problems.append(f"{sheet}: {day} in {line[0][4]}, not week {KNOWN_WEEKS[day]}")
         for x0, y0, x1, y1, *_ in words:
             edges.append(min(x0, y0, w_pt - x1, h_pt - y1) / MM)
-        # Measured at the day numbers, in the same font on every line.
-        bottoms = [line[-2][5] for line in day_lines]
-        for index in range(1, len(days)):
-            step = (bottoms[index] - bottoms[index - 1]) / MM
-            (gaps if expected.starts_week(days[index]) else pitches).append(step)
-        # The day number is the word before the weekday; a week number may come first.
-        number_rights = {round(line[-2][2], 1) for line in day_lines}
-        weekday_lefts = {round(line[-1][0], 1) for line in day_lines}
-        week_lefts = {round(line[0][0], 1) for line in day_lines if len(line) == 3}
-        if max(number_rights) - min(number_rights) > 0.5 * MM:
-            problems.append(f"{sheet}: day numbers' right edges differ by "
-                            f"{(max(number_rights) - min(number_rights)) / MM:.2f} mm")
-        if max(weekday_lefts) - min(weekday_lefts) > 0.5 * MM:
-            problems.append(f"{sheet}: weekdays do not start at one column")
-        if week_lefts and (max(week_lefts) - min(week_lefts) > 0.5 * MM or
-                           max(week_lefts) >= min(line[-2][0] for line in day_lines)):
-            problems.append(f"{sheet}: week numbers are not in a column before the days")
-        if len(days) == 31 and not continued and not remaining:
-            fills.append((bottoms[-1] - lines[0][0][1]) / h_pt)
+        if day_lines:
+            # The day number is the word before the weekday; a week number may come first.
+            number_rights = {round(line[-2][2], 1) for line in day_lines}
+            weekday_lefts = {round(line[-1][0], 1) for line in day_lines}
+            week_lefts = {round(line[0][0], 1) for line in day_lines if len(line) == 3}
+            # Letters' ink starts a little way into their boxes, further at a larger scale.
+            column = 0.5 * MM * max(expected.scale, 1)
+            if max(number_rights) - min(number_rights) > column:
+                problems.append(f"{sheet}: day numbers' right edges differ by "
+                                f"{(max(number_rights) - min(number_rights)) / MM:.2f} mm")
+            if max(weekday_lefts) - min(weekday_lefts) > column:
+                problems.append(f"{sheet}: weekdays do not start at one column")
+            if week_lefts and (max(week_lefts) - min(week_lefts) > column or
+                               max(week_lefts) >= min(line[-2][0] for line in day_lines)):
+                problems.append(f"{sheet}: week numbers are not in a column before the days")
 
-        rules, image_w, image_h = rules_of(images[number], expected.least_run)
-        if len(rules) != len(days):
-            problems.append(f"{sheet}: {len(rules)} rules drawn for {len(days)} days")
+        rules, image_w, image_h = rules_of(images[number], 0.25)
+        # A day's rule starts after its weekday; the notes' rules start at the margin.
+        text_right = max((line[-1][2] for line in day_lines), default=0) * px
+        day_rules = [r for r in rules if day_lines and r[2] >= text_right]
+        notes_rules = [r for r in rules if not day_lines or r[2] < text_right]
+        if len(day_rules) != len(days):
+            problems.append(f"{sheet}: {len(day_rules)} rules for {len(days)} days")
             continue
-        for index, (top, bottom, left, right) in enumerate(rules):
-            # Each rule lies under its own day, above the next.
-            below = bottoms[index] * px - 2
+        for index, (top, bottom, left, right) in enumerate(day_rules):
+            # Each rule lies under its own day, above the next: the line is not split.
+            below = day_lines[index][-2][5] * px - 2
             above = day_lines[index + 1][0][1] * px if index + 1 < len(day_lines) else image_h
             if not below <= top <= above:
                 problems.append(f"{sheet}: rule {index + 1} is not under its day {days[index]}")
-            widths.append((right - left) / image_w)
-            starts.append(left / px / MM)
-            edges.append(min(left, top, image_w - right, image_h - bottom) / px / MM)
-        marks = punch_marks(images[number], w_pt, h_pt)
-        if marks:
-            problems.append(f"{sheet}: {marks} dark pixels where a punch makes its holes")
-        thickness = [bottom - top + 1 for top, bottom, _, _ in rules]
+            day_starts.append(left / mm_px)
+            edges.append(min(left, top, image_w - right, image_h - bottom) / mm_px)
+        bottoms = [r[1] / mm_px for r in day_rules]
+        for index in range(1, len(days)):
+            step = bottoms[index] - bottoms[index - 1]
+            (gaps if expected.starts_week(days[index], False) else pitches).append(step)
+        if notes_rules and (remaining or (day_rules and notes_rules[0][0] < day_rules[-1][1])):
+            problems.append(f"{sheet}: rules across the sheet before the month's last day")
+        if notes_rules:
+            steps = [notes_rules[0][1] / mm_px - bottoms[-1]] if bottoms else []
+            steps += [(b[1] - a[1]) / mm_px for a, b in zip(notes_rules, notes_rules[1:])]
+            notes_steps += steps
+            notes_starts += [r[2] / mm_px for r in notes_rules]
+            edges += [min(r[2], image_w - r[3], image_h - r[1]) / mm_px for r in notes_rules]
+        month_ends = not remaining and (number + 1 == count or heading_of(number + 1) != heading)
+        if expected.scale == 1 and month_ends and rules:
+            lowest = max(r[1] for r in rules) / mm_px
+            room.append(expected.laid_out_height - BOTTOM_MARGIN - lowest)
+        thickness = [bottom - top + 1 for top, bottom, _, _ in day_rules]
         weekend = [t for t, d in zip(thickness, days) if d.weekday() >= 5]
         other = [t for t, d in zip(thickness, days) if d.weekday() < 5]
         # Scaled, the browsers snap both rules to whole pixels of their own: only the
@@ -426,32 +495,39 @@ def check_pdf(pdf, expected, temp, name):
         problems.append(f"the sheets end in {headings[max(month_index, 0)]!r}, "
                         f"{len(remaining)} days short, not after {headings[11]!r}")
 
-    least = LEAST_PITCH[paper] * expected.scale
-    if pitches and min(pitches) < least:
-        problems.append(f"day lines {min(pitches):.2f} mm apart, less than {least:.2f} mm")
-    if pitches and max(pitches) - min(pitches) > 0.3 * expected.scale:
+    scale = expected.scale
+    if scale == 1 and pitches and (min(pitches) < NARROW_RULE - ROUNDING or
+                                   max(pitches) > WIDE_RULE + ROUNDING):
+        problems.append(f"day lines {min(pitches):.2f} to {max(pitches):.2f} mm apart, not "
+                        f"from {NARROW_RULE} to {WIDE_RULE} mm")
+    # Scaled, each browser sets the lines on pixels of its own.
+    one_pitch = 0.3 if scale == 1 else 0.4 * scale
+    if pitches and max(pitches) - min(pitches) > one_pitch:
         problems.append(f"day lines {min(pitches):.2f} to {max(pitches):.2f} mm apart, "
                         f"not at one pitch")
-    if gaps and min(gaps) - max(pitches) < 1.5 * expected.scale:
+    if gaps and min(gaps) - max(pitches) < 1.5 * scale:
         problems.append(f"a week's first day {min(gaps):.2f} mm below the day before, "
                         f"not 1.5 mm more than the pitch {max(pitches):.2f} mm")
-    if expected.scale == 1 and fills and min(fills) < 0.75:
-        problems.append(f"a 31-day month fills {min(fills):.1%} of the height, less than 75%")
-    if expected.scale == 1 and widths and min(widths) < expected.least_rule:
-        problems.append(f"a rule spans {min(widths):.1%} of the width, less than "
-                        f"{expected.least_rule:.0%}")
-    if starts and max(starts) - min(starts) > 0.5:
-        problems.append(f"rules start between {min(starts):.2f} and {max(starts):.2f} mm")
+    if notes_steps and pitches and (min(notes_steps) < min(pitches) - one_pitch or
+                                    max(notes_steps) > max(pitches) + one_pitch):
+        problems.append(f"notes lines {min(notes_steps):.2f} to {max(notes_steps):.2f} mm "
+                        f"apart, not at the pitch {min(pitches):.2f} mm")
+    if room and max(room) > KEPT_FOR_ROUNDING + max(pitches) + 0.5:
+        problems.append(f"{max(room):.1f} mm left below a month's last line, room for more")
+    if day_starts and max(day_starts) - min(day_starts) > 0.5:
+        problems.append(f"rules start between {min(day_starts):.2f} and {max(day_starts):.2f} mm")
+    if notes_starts and (max(notes_starts) - min(notes_starts) > 0.5 or
+                         max(notes_starts) >= min(day_starts, default=1000)):
+        problems.append("notes rules do not start at one column left of the days' rules")
     if edges and min(edges) < 10:
         problems.append(f"something printed {min(edges):.1f} mm from an edge, within 10 mm")
     if not problems:
-        fill = f"{min(fills):.1%} to {max(fills):.1%}" if fills else "-"
         gap = f"; weeks' first lines {min(gaps):.2f} mm below" if gaps else ""
+        notes = (f"; notes at {min(notes_steps):.2f} to {max(notes_steps):.2f} mm"
+                 if notes_steps else "")
         print(f"{name}: {count} sheets of {paper}; line pitch {min(pitches):.2f} to "
-              f"{max(pitches):.2f} mm{gap}; 31-day months fill {fill} "
-              f"of the height; rules {min(widths) * paper_w:.1f} mm ({min(widths):.1%} of the "
-              f"width), starting at {min(starts):.2f} to {max(starts):.2f} mm; rules "
-              f"{min(other_rules)}-{max(other_rules)} px thick, at weekends "
+              f"{max(pitches):.2f} mm{gap}{notes}; day rules from {min(day_starts):.2f} mm; "
+              f"rules {min(other_rules)}-{max(other_rules)} px thick, at weekends "
               f"{min(weekend_rules)}-{max(weekend_rules)} px ({DPI} dpi); "
               f"nearest edge {min(edges):.1f} mm")
     return problems
