@@ -10,7 +10,7 @@ namespace {
 
 // Room for a line of the file: a heading of the longest names as character references.
 constexpr std::size_t kLineSize = 1024;
-constexpr std::size_t kStyleSize = 4096;
+constexpr std::size_t kStyleSize = 8192;
 
 // Hundredths of a millimetre as CSS: 548 -> "5.48mm".
 BoundedText& appendMillimetres(BoundedText& text, int hundredths) {
@@ -47,8 +47,8 @@ public:
 
     bool write() {
         if (!writeHead() || !writeStyle()) return false;
-        for (const PlanSheet& page : plan.sheets) {
-            if (!writeSheet(page)) return false;
+        for (std::size_t index = 0; index < plan.sheets.size(); ++index) {
+            if (!writeSheet(plan.sheets[index], static_cast<int>(index))) return false;
         }
         return writeText("</body>\r\n</html>\r\n");
     }
@@ -95,41 +95,70 @@ private:
         appendMillimetres(style, sheet.right).append(" 0 ");
         appendMillimetres(style, sheet.left).append(" }\r\n");
         style.append("div.sheet + div.sheet { page-break-before: always }\r\n"
-                     "table { width: 100%; table-layout: fixed; border-collapse: separate;"
+                     "div.sheet { position: relative }\r\n"
+                     "a { color: #000; text-decoration: none }\r\n"
+                     "table.month { width: 100%; table-layout: fixed; border-collapse: separate;"
                      " border-spacing: 0 }\r\n");
         if (sheet.weekColumn > 0) {
-            style.append("col.week { width: ");
+            style.append("table.month col.week { width: ");
             appendMillimetres(style, sheet.weekColumn).append(" }\r\n");
         }
-        style.append("col.day { width: ");
+        style.append("table.month col.day { width: ");
         appendMillimetres(style, sheet.dayColumn + sheet.dayGap)
-            .append(" }\r\ncol.weekday { width: ");
+            .append(" }\r\ntable.month col.weekday { width: ");
         appendMillimetres(style, sheet.weekdayColumn + sheet.weekdayGap).append(" }\r\n");
-        style.append("thead td { padding: ");
+        style.append("table.month thead td, div.heading { padding: ");
         appendMillimetres(style, sheet.top).append(" 0 ");
         appendMillimetres(style, sheet.headingGap).append(" 0; vertical-align: bottom }\r\n");
-        style.append("tfoot td { height: ");
+        style.append("table.month tfoot td { height: ");
         appendMillimetres(style, sheet.bottom)
             .append("; padding: 0 }\r\nh1 { margin: 0; font-size: ");
         appendPoints(style, sheet.headingFontSize).append("; line-height: ");
         appendMillimetres(style, sheet.headingHeight)
-            .append("; white-space: nowrap }\r\ntbody tr { height: ");
+            .append("; white-space: nowrap }\r\ntable.month tbody tr { height: ");
         appendMillimetres(style, sheet.pitch)
             .append("; page-break-inside: avoid }\r\n"
-                    "tbody td { padding: 0 0 0.5mm 0; vertical-align: bottom; line-height: 1.1;"
+                    "table.month tbody td { padding: 0 0 0.5mm 0; vertical-align: bottom;"
+                    " line-height: 1.1;"
                     " white-space: nowrap; overflow: hidden }\r\n"
-                    "td.day { padding-right: ");
+                    "table.month td.day { padding-right: ");
         appendMillimetres(style, sheet.dayGap)
-            .append("; text-align: right }\r\ntd.weekday { padding-right: ");
-        appendMillimetres(style, sheet.weekdayGap).append(" }\r\ntd.rule { border-bottom: ");
+            .append("; text-align: right }\r\ntable.month td.weekday { padding-right: ");
+        appendMillimetres(style, sheet.weekdayGap)
+            .append(" }\r\ntable.month td.rule { border-bottom: ");
         appendMillimetres(style, sheet.rule)
             .append(" solid #000 }\r\n"
                     "tr.weekend td.day, tr.weekend td.weekday { font-weight: bold }\r\n"
-                    "tr.weekend td.rule { border-bottom-width: ");
+                    "table.month tr.weekend td.rule { border-bottom-width: ");
         appendMillimetres(style, sheet.weekendRule).append(" }\r\n");
         if (sheet.weekGap > 0) {
-            style.append("tbody tr.apart { height: ");
+            style.append("table.month tbody tr.apart { height: ");
             appendMillimetres(style, sheet.pitch + sheet.weekGap).append(" }\r\n");
+        }
+        if (plan.options.miniCalendars) {
+            style.append("table.month tbody tr.band { height: ");
+            appendMillimetres(style, sheet.miniBand).append(" }\r\n");
+        }
+        style.append("table.grid { border-collapse: collapse; table-layout: fixed }\r\n"
+                     "table.grid td { padding: 0; text-align: center; vertical-align: middle;"
+                     " line-height: 1; white-space: nowrap }\r\n"
+                     "table.grid td.title { text-align: left; vertical-align: top;"
+                     " font-weight: bold }\r\n"
+                     "table.grid td.weekend { font-weight: bold }\r\n");
+        if (plan.overview >= 0) {
+            appendGridStyle(style, "overview", sheet.overview);
+            style.append("div.overview { height: ");
+            appendMillimetres(style, sheet.overview.height())
+                .append("; page-break-inside: avoid }\r\ndiv.overview + div.overview {"
+                        " margin-top: ");
+            appendMillimetres(style, sheet.overviewRowGap)
+                .append(" }\r\ntable.overview { float: left }\r\n"
+                        "table.overview + table.overview { margin-left: ");
+            appendMillimetres(style, sheet.overviewColumnGap).append(" }\r\n");
+        }
+        if (plan.options.miniCalendars) {
+            appendGridStyle(style, "mini", sheet.mini);
+            style.append("table.mini { position: absolute }\r\n");
         }
         style.append("@media screen {\r\n"
                      "  html, body { background: #ddd }\r\n"
@@ -139,21 +168,138 @@ private:
         return style.whole() && out.write(style.text(), style.length());
     }
 
-    bool writeSheet(const PlanSheet& page) {
+    // A grid's measures, for the tables of class `name`.
+    static void appendGridStyle(BoundedText& style, const char* name, const GridGeometry& grid) {
+        style.append("table.").append(name).append(" { width: ");
+        appendMillimetres(style, grid.width()).append(" }\r\ntable.").append(name);
+        style.append(" col { width: ");
+        appendMillimetres(style, grid.cellWidth).append(" }\r\ntable.").append(name);
+        style.append(" col.week { width: ");
+        appendMillimetres(style, grid.weekColumn).append(" }\r\ntable.").append(name);
+        style.append(" td { height: ");
+        appendMillimetres(style, grid.rowHeight).append("; font-size: ");
+        appendPoints(style, grid.fontSize).append(" }\r\ntable.").append(name);
+        style.append(" td.title { height: ");
+        appendMillimetres(style, grid.titleHeight).append("; font-size: ");
+        appendPoints(style, grid.titleFontSize).append(" }\r\n");
+    }
+
+    bool writeSheet(const PlanSheet& page, int index) {
+        return page.kind == SheetKind::kOverview ? writeOverview(page, index)
+                                                 : writeMonthSheet(page, index);
+    }
+
+    // The sheet's own id, which links lead to: "s" and its index.
+    static BoundedText& appendSheetStart(BoundedText& line, int index) {
+        return line.append("<div class=\"sheet\" id=\"s").appendNumber(index).append("\">\r\n");
+    }
+
+    bool writeOverview(const PlanSheet& page, int index) {
         char bytes[kLineSize];
         BoundedText line(bytes);
-        line.append("<div class=\"sheet\">\r\n<table>\r\n<colgroup>");
+        appendSheetStart(line, index).append("<div class=\"heading\"><h1>");
+        appendHeading(line, plan.first).append(" - ");
+        appendHeading(line, plan.last).append("</h1></div>");
+        if (!writeLine(line)) return false;
+        for (std::size_t at = 0; at < page.grids.size(); ++at) {
+            int column = static_cast<int>(at) % sheet.overviewColumns;
+            if (column == 0 && !writeText("<div class=\"overview\">\r\n")) return false;
+            if (!writeGrid(page.grids[at], "overview", false)) return false;
+            bool rowEnds = column + 1 == sheet.overviewColumns || at + 1 == page.grids.size();
+            if (rowEnds && !writeText("</div>\r\n")) return false;
+        }
+        return writeText("</div>\r\n");
+    }
+
+    // One grid, a table of its own: the month's heading, linked to its sheet, the
+    // weekdays' names, and a row for each week; `placed` puts it where the plan says.
+    bool writeGrid(const PlanGrid& planned, const char* name, bool placed) {
+        const MonthGrid& grid = planned.grid;
+        int columns = kDaysPerWeek + (plan.options.weekNumbers ? 1 : 0);
+        char bytes[kLineSize];
+        BoundedText line(bytes);
+        line.append("<table class=\"grid ").append(name).append("\"");
+        if (placed) {
+            line.append(" style=\"left: ");
+            appendMillimetres(line, planned.x).append("; top: ");
+            appendMillimetres(line, planned.y).append("\"");
+        }
+        line.append(">\r\n<colgroup>");
+        if (plan.options.weekNumbers) line.append("<col class=\"week\">");
+        line.append("<col span=\"7\"></colgroup>\r\n<tr><td class=\"title\" colspan=\"")
+            .appendNumber(columns)
+            .append("\">");
+        if (planned.target >= 0)
+            line.append("<a href=\"#s").appendNumber(planned.target).append("\">");
+        appendHeading(line, grid.month);
+        if (planned.target >= 0) line.append("</a>");
+        line.append("</td></tr>");
+        if (!writeLine(line)) return false;
+        BoundedText names(bytes);
+        names.append("<tr>");
+        if (plan.options.weekNumbers) names.append("<td></td>");
+        for (int column = 0; column < kDaysPerWeek; ++column) {
+            int weekday = columnWeekday(grid, column);
+            names.append(plan.isWeekend(weekday) ? "<td class=\"weekend\">" : "<td>");
+            appendText(names, shortWeekday(weekday)).append("</td>");
+        }
+        names.append("</tr>");
+        if (!writeLine(names)) return false;
+        for (int row = 0; row < kMostGridRows; ++row) {
+            BoundedText week(bytes);
+            week.append("<tr>");
+            if (plan.options.weekNumbers) {
+                week.append("<td>");
+                if (row < grid.rows) week.appendNumber(grid.weeks[row]);
+                week.append("</td>");
+            }
+            for (int column = 0; column < kDaysPerWeek; ++column) {
+                int day = row * kDaysPerWeek + column - grid.firstColumn + 1;
+                bool inMonth = day >= 1 && day <= daysOf(grid.month);
+                bool weekend = plan.isWeekend(columnWeekday(grid, column));
+                week.append(inMonth && weekend ? "<td class=\"weekend\">" : "<td>");
+                if (inMonth) week.appendNumber(day);
+                week.append("</td>");
+            }
+            week.append("</tr>");
+            if (!writeLine(week)) return false;
+        }
+        return writeText("</table>\r\n");
+    }
+
+    const std::string& shortWeekday(int weekday) const {
+        const std::string& name = plan.language->shortWeekdays[weekday];
+        return name.empty() ? plan.language->weekdays[weekday] : name;
+    }
+
+    bool writeMonthSheet(const PlanSheet& page, int index) {
+        char start[kLineSize];
+        BoundedText opening(start);
+        if (!writeLine(appendSheetStart(opening, index))) return false;
+        for (const PlanGrid& grid : page.grids) {
+            if (!writeGrid(grid, "mini", true)) return false;
+        }
+        char bytes[kLineSize];
+        BoundedText line(bytes);
+        line.append("<table class=\"month\">\r\n<colgroup>");
         if (sheet.weekColumn > 0) line.append("<col class=\"week\">");
         line.append("<col class=\"day\"><col class=\"weekday\"><col></colgroup>\r\n"
                     "<thead><tr><td colspan=\"")
             .appendNumber(columns)
             .append("\"><h1>");
-        appendHeading(line, page.month)
-            .append("</h1></td></tr></thead>\r\n<tfoot><tr><td colspan=\"")
+        if (plan.overview >= 0)
+            line.append("<a href=\"#s").appendNumber(plan.overview).append("\">");
+        appendHeading(line, page.month);
+        if (plan.overview >= 0) line.append("</a>");
+        line.append("</h1></td></tr></thead>\r\n<tfoot><tr><td colspan=\"")
             .appendNumber(columns)
             .append("\"></td></tr></tfoot>\r\n<tbody>");
+        if (page.linesTop > sheet.linesTop)
+            line.append("\r\n<tr class=\"band\"><td colspan=\"")
+                .appendNumber(columns)
+                .append("\"></td></tr>");
         if (!writeLine(line)) return false;
-        int above = sheet.linesTop;
+        int above = page.linesTop;
         for (const PlanLine& planned : page.lines) {
             bool apart = planned.y - above > sheet.pitch;
             above = planned.y;

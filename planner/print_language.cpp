@@ -7,8 +7,10 @@ PrintLanguage english() {
     language.tag = "en";
     for (int month = 0; month < kMonthsPerYear; ++month)
         language.beforeYear[month] = std::string(kMonthNames[month]) + " ";
-    for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
+    for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
         language.weekdays[weekday] = kWeekdayNames[weekday];
+        language.shortWeekdays[weekday] = language.weekdays[weekday].substr(0, 2);
+    }
     return language;
 }
 

@@ -11,7 +11,8 @@ struct PrintLanguage {
     std::string tag; // a BCP 47 tag, for the file's lang attribute
     std::string beforeYear[kMonthsPerYear];
     std::string afterYear[kMonthsPerYear];
-    std::string weekdays[kDaysPerWeek]; // abbreviated, 0 = Sunday
+    std::string weekdays[kDaysPerWeek];      // abbreviated, 0 = Sunday
+    std::string shortWeekdays[kDaysPerWeek]; // the shortest, for small calendar grids
 };
 
 // English, with the names the twelve pages have.

@@ -28,8 +28,70 @@ int unitsWidth(int units, int fontSize) {
     return units * fontSize * 3528 / 1000 * 62 / 1000;
 }
 
+// A type's size in tenths of a point that is `share` hundredths of `height`.
+int typeFor(int height, int share) { return height * share / 100 * 1000 / 3528; }
+
 bool fits(const SheetGeometry& sheet, int lines, int weekStarts) {
-    return sheet.linesTop + lines * sheet.pitch + weekStarts * sheet.weekGap <= sheet.linesBottom;
+    return sheet.linesTop + sheet.miniBand + lines * sheet.pitch + weekStarts * sheet.weekGap <=
+           sheet.linesBottom;
+}
+
+// The overview's twelve grids, three across and four down, filling the sheet below its
+// heading; their type at 7 pt or more on every paper.
+void layOutOverview(SheetGeometry& sheet, const LayoutNeeds& needs, bool small) {
+    sheet.overviewColumns = 3;
+    sheet.overviewRows = 4;
+    sheet.overviewColumnGap = small ? 400 : 600;
+    sheet.overviewRowGap = small ? 300 : 500;
+    int width = sheet.paper.width - sheet.left - sheet.right;
+    int height = sheet.linesBottom - sheet.linesTop;
+    int gridWidth =
+        (width - (sheet.overviewColumns - 1) * sheet.overviewColumnGap) / sheet.overviewColumns;
+    int gridHeight =
+        (height - (sheet.overviewRows - 1) * sheet.overviewRowGap) / sheet.overviewRows;
+    GridGeometry& grid = sheet.overview;
+    grid.cellWidth = gridWidth / (needs.weekNumbers ? 8 : 7);
+    grid.weekColumn = needs.weekNumbers ? grid.cellWidth : 0;
+    // The heading a row and a half, the weekday names and six weeks a row each.
+    grid.rowHeight = gridHeight * 2 / 17;
+    grid.titleHeight = gridHeight - 7 * grid.rowHeight;
+    // What the cells leave of the room goes between the grids.
+    int columns = sheet.overviewColumns, rows = sheet.overviewRows;
+    sheet.overviewColumnGap = (width - columns * grid.width()) / (columns - 1);
+    sheet.overviewRowGap = (height - rows * grid.height()) / (rows - 1);
+    int type = typeFor(grid.rowHeight, 55);
+    grid.fontSize = type < 100 ? type : 100;
+    int title = grid.fontSize * 5 / 4;
+    int fitting = gridWidth * 1000 / 3528 * 100 / (62 * needs.headingUnits);
+    grid.titleFontSize = title < fitting ? title : fitting;
+    if (grid.titleFontSize < grid.fontSize) grid.titleFontSize = grid.fontSize;
+}
+
+// Two grids of 6.5 pt type on rows of 2.8 mm, at the right margin: beside the heading
+// when the widest heading leaves them room, else below it.
+void layOutMinis(SheetGeometry& sheet, const LayoutNeeds& needs) {
+    GridGeometry& grid = sheet.mini;
+    grid.rowHeight = 280;
+    grid.titleHeight = 350;
+    grid.cellWidth = 340;
+    grid.weekColumn = needs.weekNumbers ? 340 : 0;
+    grid.fontSize = 65;
+    grid.titleFontSize = 65;
+    sheet.miniGap = 300;
+    int both = 2 * grid.width() + sheet.miniGap;
+    int heading = unitsWidth(needs.headingUnits, sheet.headingFontSize);
+    int room = sheet.paper.width - sheet.left - sheet.right;
+    // The first line's text sits at the foot of its pitch: the band need only end where
+    // the lines begin.
+    constexpr int kClear = 100;
+    if (heading + 2 * sheet.miniGap + both <= room) {
+        sheet.miniTop = sheet.top;
+        int bottom = sheet.miniTop + grid.height() + kClear;
+        sheet.miniBand = bottom > sheet.linesTop ? bottom - sheet.linesTop : 0;
+    } else {
+        sheet.miniTop = sheet.top + sheet.headingHeight + kClear;
+        sheet.miniBand = sheet.miniTop + grid.height() + kClear - sheet.linesTop;
+    }
 }
 
 } // namespace
@@ -59,6 +121,8 @@ SheetGeometry sheetGeometry(Paper paper, const LayoutNeeds& needs) {
     sheet.weekendRule = 60;
     sheet.linesTop = sheet.top + sheet.headingHeight + sheet.headingGap;
     sheet.linesBottom = sheet.paper.height - sheet.bottom - kSlack;
+    layOutOverview(sheet, needs, small);
+    if (needs.miniCalendars) layOutMinis(sheet, needs);
 
     int least = 0;
     while (pixelPitch(least) < kNarrowRule)

@@ -14,6 +14,20 @@ inline constexpr int kWideRule = 870;
 inline constexpr int kMostWeekStartsInAMonth = 5;
 inline constexpr int kMostDaysInAMonth = 31;
 
+// A month's small calendar grid: its heading, a row of weekday names, up to six rows of
+// weeks, each a column for the week's number (with week numbers) and one for each day.
+struct GridGeometry {
+    int titleHeight;
+    int rowHeight;
+    int weekColumn; // 0 without week numbers
+    int cellWidth;
+    int fontSize; // tenths of a point
+    int titleFontSize;
+
+    int width() const { return weekColumn + 7 * cellWidth; }
+    int height() const { return titleHeight + 7 * rowHeight; }
+};
+
 struct SheetGeometry {
     PaperSize paper;
     int top; // margins: clear of the paper's edges, the left one of a two-hole punch too
@@ -42,6 +56,21 @@ struct SheetGeometry {
     // No month of 31 days fits one sheet at narrow rule: each runs onto a second sheet.
     bool twoSheetMonths;
 
+    // The overview: its grids in columns and rows, below a heading as a month's.
+    GridGeometry overview;
+    int overviewColumns;
+    int overviewRows;
+    int overviewColumnGap;
+    int overviewRowGap;
+
+    // The small calendars of the months before and after, on a month's first sheet: at
+    // the right of the heading, or below it where the heading leaves too little room;
+    // the lines of that sheet begin miniBand lower than linesTop. No calendars: 0.
+    GridGeometry mini;
+    int miniGap; // between the two
+    int miniTop; // from the sheet's top
+    int miniBand;
+
     int ruleLeft() const {
         return left + weekColumn + dayColumn + dayGap + weekdayColumn + weekdayGap;
     }
@@ -49,13 +78,16 @@ struct SheetGeometry {
 };
 
 struct LayoutNeeds {
-    bool weeksApart = false;  // a week's first day gets more room above it
-    bool weekNumbers = false; // a column for them
-    int weekdayUnits = 3;     // the widest weekday name (planner/text_width.h)
+    bool weeksApart = false;    // a week's first day gets more room above it
+    bool weekNumbers = false;   // a column for them
+    int weekdayUnits = 3;       // the widest weekday name (planner/text_width.h)
+    bool miniCalendars = false; // the months before and after on each month's first sheet
+    int headingUnits = 14;      // the widest heading, "September 2025"
 };
 
 // The layout of `paper`: the largest pitch, from narrow rule to wide rule, at which a
-// month fits one sheet, or half a month when not even narrow rule lets a whole one fit.
+// month fits one sheet, or half a month when not even narrow rule lets a whole one fit;
+// the small calendars' band included.
 SheetGeometry sheetGeometry(Paper paper, const LayoutNeeds& needs);
 
 // The pitches the layout chooses from: whole pixels of the style sheet (96 to the inch),

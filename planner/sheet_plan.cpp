@@ -2,82 +2,102 @@
 
 #include <climits>
 
-#include "pages/iso_week.h"
 #include "planner/text_width.h"
 
 namespace {
 
-int yearLength(std::int32_t year) { return 337 + static_cast<int>(daysInFebruary(year)); }
-
-// The year before the first has the length of the year 400 later, as every year has.
-int previousYearLength(std::int32_t year) {
-    return yearLength(year == INT32_MIN ? year + 399 : year - 1);
-}
-
-PlanMonth nextMonth(const PlanMonth& place) {
-    int days = daysInMonth(place.month, place.year);
-    int weekday = (place.firstWeekday + days) % kDaysPerWeek;
-    if (place.month + 1 < kMonthsPerYear)
-        return {place.month + 1,  place.year,
-                weekday,          place.firstDayOfYear + days,
-                place.yearLength, place.previousYearLength};
-    return {0, place.year + 1, weekday, 0, yearLength(place.year + 1), place.yearLength};
-}
-
-bool isWeekend(int weekday) { return weekday == 0 || weekday == kDaysPerWeek - 1; }
-
-LayoutNeeds needsOf(const PlannerOptions& options, const PrintLanguage& language) {
-    LayoutNeeds needs;
-    needs.weeksApart = options.weekStart >= 0;
-    needs.weekNumbers = options.weekNumbers;
-    for (const std::string& name : language.weekdays) {
-        int units = textWidthUnits(name);
-        if (units > needs.weekdayUnits) needs.weekdayUnits = units;
-    }
-    return needs;
+int digitsOf(std::int32_t year) {
+    int digits = year < 0 ? 2 : 1;
+    for (std::int64_t rest = year < 0 ? -static_cast<std::int64_t>(year) : year; rest >= 10;
+         rest /= 10)
+        ++digits;
+    return digits;
 }
 
 class Planner {
 public:
     Planner(const PlannerOptions& options, SheetPlan& plan) : options(options), plan(plan) {}
 
+    void planYear(std::int32_t year, int firstWeekday) {
+        PlanMonth month = januaryOf(year, firstWeekday);
+        for (int skipped = 0; skipped < options.startMonth; ++skipped)
+            month = nextMonth(month);
+        for (int planned = 0; planned < kMonthsPerYear; ++planned) {
+            // Not past the last month: there may be no year after it.
+            if (planned > 0) month = nextMonth(month);
+            months[planned] = month;
+        }
+        plan.first = months[0];
+        plan.last = months[kMonthsPerYear - 1];
+        plan.geometry = sheetGeometry(options.paper, needs());
+        plan.sheets.clear();
+        plan.overview = -1;
+        if (options.overview) {
+            plan.overview = 0;
+            plan.sheets.push_back({SheetKind::kOverview, months[0], false, 0, {}, {}});
+        }
+        for (int k = 0; k < kMonthsPerYear; ++k) {
+            firstSheets[k] = static_cast<int>(plan.sheets.size());
+            planMonth(months[k]);
+        }
+        if (options.overview) planOverview();
+        if (options.miniCalendars) planMinis();
+    }
+
+private:
+    LayoutNeeds needs() const {
+        LayoutNeeds needs;
+        needs.weeksApart = options.weekStart >= 0;
+        needs.weekNumbers = options.weekNumbers;
+        needs.miniCalendars = options.miniCalendars;
+        for (const std::string& name : plan.language->weekdays) {
+            int units = textWidthUnits(name);
+            if (units > needs.weekdayUnits) needs.weekdayUnits = units;
+        }
+        for (const PlanMonth& month : months) {
+            int units = textWidthUnits(plan.language->beforeYear[month.month]) +
+                        digitsOf(month.year) +
+                        textWidthUnits(plan.language->afterYear[month.month]);
+            if (units > needs.headingUnits) needs.headingUnits = units;
+        }
+        return needs;
+    }
+
     void planMonth(const PlanMonth& month) {
-        int days = daysInMonth(month.month, month.year);
-        int secondSheet = plan.geometry.twoSheetMonths ? breakDay(month, days) : days + 1;
-        PlanSheet* sheet = startSheet(month, false);
+        const SheetGeometry& sheet = plan.geometry;
+        int days = daysOf(month);
+        int secondSheet = sheet.twoSheetMonths ? breakDay(month, days) : days + 1;
+        int y = sheet.linesTop + (options.miniCalendars ? sheet.miniBand : 0);
+        PlanSheet* page = startSheet(month, false, y);
         int weekday = month.firstWeekday;
-        int y = plan.geometry.linesTop;
         for (int day = 1; day <= days; ++day, weekday = nextWeekday(weekday)) {
             bool firstOnSheet = day == 1 || day == secondSheet;
             if (day == secondSheet) {
-                sheet = startSheet(month, true);
-                y = plan.geometry.linesTop;
+                y = sheet.linesTop;
+                page = startSheet(month, true, y);
             }
             PlanLine line{};
             line.day = day;
             line.weekday = weekday;
-            line.weekend = isWeekend(weekday);
+            line.weekend = plan.isWeekend(weekday);
             line.weekStart = weekday == options.weekStart;
-            y +=
-                plan.geometry.pitch + (line.weekStart && !firstOnSheet ? plan.geometry.weekGap : 0);
+            y += sheet.pitch + (line.weekStart && !firstOnSheet ? sheet.weekGap : 0);
             line.y = y;
             if (options.weekNumbers && (firstOnSheet || line.weekStart))
-                line.week = isoWeek(month.firstDayOfYear + day - 1, weekday, month.yearLength,
-                                    month.previousYearLength);
-            sheet->lines.push_back(line);
+                line.week = weekOf(month, day, options.weekStart);
+            page->lines.push_back(line);
         }
         // The room below the last day: lines for notes, at the same pitch.
-        while (y + plan.geometry.pitch <= plan.geometry.linesBottom) {
-            y += plan.geometry.pitch;
+        while (y + sheet.pitch <= sheet.linesBottom) {
+            y += sheet.pitch;
             PlanLine notes{};
             notes.y = y;
-            sheet->lines.push_back(notes);
+            page->lines.push_back(notes);
         }
     }
 
-private:
-    PlanSheet* startSheet(const PlanMonth& month, bool continued) {
-        plan.sheets.push_back({month, continued, {}});
+    PlanSheet* startSheet(const PlanMonth& month, bool continued, int linesTop) {
+        plan.sheets.push_back({SheetKind::kMonth, month, continued, linesTop, {}, {}});
         return &plan.sheets.back();
     }
 
@@ -87,17 +107,57 @@ private:
         int middle = (days + 1) / 2 + 1;
         if (options.weekStart < 0) return middle;
         int best = 0;
-        for (int day = 2, weekday = nextWeekday(month.firstWeekday); day <= days;
-             ++day, weekday = nextWeekday(weekday)) {
+        for (int day = 2; day <= days; ++day) {
             int distance = day > middle ? day - middle : middle - day;
             int bestDistance = best > middle ? best - middle : middle - best;
-            if (weekday == options.weekStart && (best == 0 || distance < bestDistance)) best = day;
+            if (weekdayOf(month, day) == options.weekStart &&
+                (best == 0 || distance < bestDistance))
+                best = day;
         }
         return best;
     }
 
+    PlanGrid gridOf(const PlanMonth& month, int x, int y, int target) const {
+        return {monthGrid(month, plan.gridWeekStart, options.weekNumbers), x, y, target};
+    }
+
+    // Three across and four down, from the sheet's margins to its last line, at equal
+    // steps.
+    void planOverview() {
+        const SheetGeometry& sheet = plan.geometry;
+        const GridGeometry& grid = sheet.overview;
+        PlanSheet& overview = plan.sheets[plan.overview];
+        for (int k = 0; k < kMonthsPerYear; ++k) {
+            int column = k % sheet.overviewColumns, row = k / sheet.overviewColumns;
+            int x = sheet.left + column * (grid.width() + sheet.overviewColumnGap);
+            int y = sheet.linesTop + row * (grid.height() + sheet.overviewRowGap);
+            overview.grids.push_back(gridOf(months[k], x, y, firstSheets[k]));
+        }
+    }
+
+    // The months before and after, at the right margin, on each month's first sheet. The
+    // month before the first and after the last are shown too, as there is one.
+    void planMinis() {
+        const SheetGeometry& sheet = plan.geometry;
+        int right = sheet.paper.width - sheet.right;
+        int next = right - sheet.mini.width();
+        int previous = next - sheet.miniGap - sheet.mini.width();
+        for (int k = 0; k < kMonthsPerYear; ++k) {
+            PlanSheet& page = plan.sheets[firstSheets[k]];
+            const PlanMonth& month = months[k];
+            if (!(month.month == 0 && month.year == INT32_MIN))
+                page.grids.push_back(gridOf(previousMonth(month), previous, sheet.miniTop,
+                                            k > 0 ? firstSheets[k - 1] : -1));
+            if (!(month.month == 11 && month.year == INT32_MAX))
+                page.grids.push_back(gridOf(nextMonth(month), next, sheet.miniTop,
+                                            k + 1 < kMonthsPerYear ? firstSheets[k + 1] : -1));
+        }
+    }
+
     const PlannerOptions& options;
     SheetPlan& plan;
+    PlanMonth months[kMonthsPerYear];
+    int firstSheets[kMonthsPerYear];
 };
 
 } // namespace
@@ -109,22 +169,12 @@ PlanRefusal planSheets(std::int32_t year, int firstWeekday, const PlannerOptions
         return PlanRefusal::kStartMonth;
     if (options.startMonth > 0 && year == INT32_MAX) return PlanRefusal::kPastLastYear;
     if (options.weekStart < -1 || options.weekStart >= kDaysPerWeek) return PlanRefusal::kWeekStart;
-    if (options.weekNumbers && options.weekStart != 1) return PlanRefusal::kWeekNumbers;
+    if (options.weekNumbers && options.weekStart < 0) return PlanRefusal::kWeekNumbers;
+    if (options.weekend >> kDaysPerWeek != 0) return PlanRefusal::kWeekend;
 
     plan.options = options;
     plan.language = options.language ? options.language : &englishLanguage();
-    plan.geometry = sheetGeometry(options.paper, needsOf(options, *plan.language));
-    plan.sheets.clear();
-    PlanMonth month{0, year, firstWeekday, 0, yearLength(year), previousYearLength(year)};
-    for (int skipped = 0; skipped < options.startMonth; ++skipped)
-        month = nextMonth(month);
-    plan.first = month;
-    Planner planner(options, plan);
-    for (int planned = 0; planned < kMonthsPerYear; ++planned) {
-        // Not past the last month: there may be no year after it.
-        if (planned > 0) month = nextMonth(month);
-        planner.planMonth(month);
-    }
-    plan.last = month;
+    plan.gridWeekStart = options.weekStart >= 0 ? options.weekStart : 1;
+    Planner(options, plan).planYear(year, firstWeekday);
     return PlanRefusal::kNone;
 }

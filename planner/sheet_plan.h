@@ -1,34 +1,33 @@
 // The planner as a plan of its sheets, computed once and drawn by each writer: which days
-// go on each sheet, where a month breaks, each line's place and what it shows, and the
-// notes area below a month's last day. A writer adds nothing of its own but how a thing
-// looks, so that a feature is planned once for every writer.
+// go on each sheet, where a month breaks, each line's place and what it shows, the notes
+// area below a month's last day, the overview's grids and the small calendars. A writer
+// adds nothing of its own but how a thing looks, so that a feature is planned once for
+// every writer.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "planner/month_grid.h"
 #include "planner/paper.h"
+#include "planner/plan_month.h"
 #include "planner/print_language.h"
 #include "planner/sheet_geometry.h"
+
+// Saturday and Sunday, as weekday bits (1 << weekday, 0 = Sunday).
+inline constexpr unsigned kSaturdayAndSunday = 1u << 0 | 1u << 6;
 
 // What the planner can be asked for. Without any of it: twelve months from January, on
 // A4 or Letter at the browser's settings, in English.
 struct PlannerOptions {
     Paper paper = Paper::kA4OrLetter;
-    bool weekNumbers = false;                // ISO 8601 weeks; they start on Monday
-    int weekStart = -1;                      // the weekday that begins a week, set apart; -1: none
-    int startMonth = 0;                      // the first month of twelve, 0 = January
+    bool weekNumbers = false; // by the rule of weeks from weekStart (pages/week_number.h)
+    int weekStart = -1;       // the weekday that begins a week, set apart; -1: none
+    int startMonth = 0;       // the first month of twelve, 0 = January
+    unsigned weekend = kSaturdayAndSunday; // the weekdays drawn as the weekend, a bit each
+    bool overview = false;                 // a sheet of the twelve months' grids before them
+    bool miniCalendars = false; // the months before and after on each month's first sheet
     const PrintLanguage* language = nullptr; // null: English
-};
-
-// A month of the planner, and where its days fall.
-struct PlanMonth {
-    int month; // 0 = January
-    std::int32_t year;
-    int firstWeekday;   // of the month's 1st, 0 = Sunday
-    int firstDayOfYear; // of the month's 1st, 0 = 1 January
-    int yearLength;
-    int previousYearLength;
 };
 
 // One ruled line of a month's sheet: a day's, or one of the notes area below the days.
@@ -41,19 +40,36 @@ struct PlanLine {
     bool weekStart; // the first day of a week, with more room above it when weeks are apart
 };
 
+// A month's grid on a sheet, at its top left corner, linking to the month's first sheet.
+struct PlanGrid {
+    MonthGrid grid;
+    int x;
+    int y;
+    int target; // the index of the month's first sheet in SheetPlan::sheets; -1: none
+};
+
+enum class SheetKind { kOverview, kMonth };
+
 struct PlanSheet {
-    PlanMonth month;
-    bool continued; // the month's second sheet, under its heading again
+    SheetKind kind;
+    PlanMonth month; // a month's sheet's
+    bool continued;  // the month's second sheet, under its heading again
+    int linesTop;    // the day lines begin below it
     std::vector<PlanLine> lines;
+    std::vector<PlanGrid> grids; // the overview's twelve, or the small calendars
 };
 
 struct SheetPlan {
     SheetGeometry geometry;
     PlannerOptions options;
     const PrintLanguage* language; // never null
+    int gridWeekStart;             // the grids' first column: the week start, or Monday
     PlanMonth first;
     PlanMonth last;
+    int overview; // the index of the overview sheet; -1: none
     std::vector<PlanSheet> sheets;
+
+    bool isWeekend(int weekday) const { return (options.weekend >> weekday & 1u) != 0; }
 };
 
 enum class PlanRefusal {
@@ -62,7 +78,8 @@ enum class PlanRefusal {
     kStartMonth,   // not 0 to 11
     kPastLastYear, // a start month after January in the year 2147483647
     kWeekStart,    // not -1 to 6
-    kWeekNumbers,  // week numbers with weeks that do not start on Monday
+    kWeekNumbers,  // week numbers with no week start
+    kWeekend,      // a bit beyond Saturday's
 };
 
 // The plan of the planner for twelve months from `options.startMonth` of `year` on, into

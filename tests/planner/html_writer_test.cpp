@@ -149,18 +149,20 @@ TEST(PlannerHtml, WeekendDaysAreMarkedButNotTheirWeekNumber) {
                 << sheet.heading << " " << sheet.lines[k][1];
         }
     }
-    // Every rule that makes text bold names the cells it makes bold.
+    // Every rule that makes text bold names the cells it makes bold, never the week's.
     std::string style =
         file.substr(file.find("<style"), file.find("</style>") - file.find("<style"));
+    int bold = 0;
     for (std::size_t at = style.find("font-weight: bold"); at != std::string::npos;
-         at = style.find("font-weight: bold", at + 1)) {
+         at = style.find("font-weight: bold", at + 1), ++bold) {
         std::size_t start = style.rfind('\n', at) + 1;
-        std::string selector = style.substr(start, style.find('{', start) - start);
-        EXPECT_EQ(selector.find("week\""), std::string::npos) << selector;
-        EXPECT_NE(selector.find("td.day"), std::string::npos) << selector;
-        EXPECT_EQ(selector.find("td.week "), std::string::npos) << selector;
-        EXPECT_EQ(selector.find("tr.weekend td "), std::string::npos) << selector;
+        std::string selector = style.substr(start, style.find('{', start) - start) + ",";
+        for (const char* wide : {"tr.weekend td ", "tr.weekend td,", "td.week ", "td.week,"})
+            EXPECT_EQ(selector.find(wide), std::string::npos) << selector;
     }
+    EXPECT_GT(bold, 0);
+    EXPECT_NE(style.find("tr.weekend td.day, tr.weekend td.weekday { font-weight: bold }"),
+              std::string::npos);
 }
 
 // The month lengths come from the year, not from what the twelve pages' writer last set.
@@ -321,6 +323,172 @@ TEST(PlannerHtml, AnotherLanguageAsCharacterReferences) {
     std::vector<Sheet> sheets = sheetsOf(file);
     EXPECT_EQ(sheets[0].heading, "Stycze&#324; &#60;&#38;&#62; 2025&#24180;&#34;");
     EXPECT_EQ(sheets[0].lines[0][1], "&#347;r.&#128197;");
+}
+
+// A grid table as a reader sees it: its title, its link, and each row's cells, with
+// whether each is marked as the weekend.
+struct GridTable {
+    std::string title;
+    std::string link; // "" for none
+    std::string style;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::vector<bool>> weekend;
+};
+
+std::vector<GridTable> gridsOf(const std::string& file, const std::string& kind) {
+    std::vector<GridTable> grids;
+    std::string opening = "<table class=\"grid " + kind + "\"";
+    for (std::size_t at = file.find(opening); at != std::string::npos;
+         at = file.find(opening, at + 1)) {
+        GridTable grid;
+        std::size_t end = file.find("</table>", at);
+        std::size_t tagEnd = file.find('>', at);
+        std::size_t style = file.find("style=\"", at);
+        if (style < tagEnd)
+            grid.style = file.substr(style + 7, file.find('"', style + 7) - style - 7);
+        for (std::size_t row = file.find("<tr>", at); row < end; row = file.find("<tr>", row + 1)) {
+            std::size_t rowEnd = file.find("</tr>", row);
+            std::vector<std::string> cells;
+            std::vector<bool> marks;
+            for (std::size_t cell = file.find("<td", row); cell < rowEnd;
+                 cell = file.find("<td", cell + 1)) {
+                std::size_t start = file.find('>', cell) + 1;
+                std::string tag = file.substr(cell, start - cell);
+                cells.push_back(file.substr(start, file.find("</td>", start) - start));
+                marks.push_back(tag.find("weekend") != std::string::npos);
+            }
+            if (grid.title.empty() && cells.size() == 1) {
+                std::string title = cells[0];
+                std::size_t href = title.find("<a href=\"#");
+                if (href != std::string::npos) {
+                    grid.link = title.substr(href + 10, title.find('"', href + 10) - href - 10);
+                    title = title.substr(title.find('>', href) + 1);
+                    title = title.substr(0, title.find("</a>"));
+                }
+                grid.title = title;
+                continue;
+            }
+            grid.rows.push_back(cells);
+            grid.weekend.push_back(marks);
+        }
+        grids.push_back(grid);
+    }
+    return grids;
+}
+
+// The heading of the sheet with the id `id`.
+std::string headingOfSheet(const std::string& file, const std::string& id) {
+    std::size_t sheet = file.find("<div class=\"sheet\" id=\"" + id + "\">");
+    if (sheet == std::string::npos) return "";
+    std::size_t heading = file.find("<h1>", sheet) + 4;
+    std::string text = file.substr(heading, file.find("</h1>", heading) - heading);
+    if (text.find("<a ") == 0)
+        text = text.substr(text.find('>') + 1, text.find("</a>") - text.find('>') - 1);
+    return text;
+}
+
+// The overview: twelve grids from the start month, each titled by its month and linked to
+// its sheet, the weekdays' short names from the week start, every day under its weekday
+// in its week's row, weekend days marked, each row's week number first.
+TEST(PlannerHtml, OverviewGridsOfTheTwelveMonths) {
+    struct Case {
+        int weekStart; // -1: Monday, as without a week start
+        bool weekNumbers;
+        unsigned weekend;
+        int startMonth;
+    };
+    const Case cases[] = {{-1, false, 1u << 0 | 1u << 6, 0},
+                          {1, true, 1u << 5 | 1u << 6, 8},
+                          {0, false, 1u << 0, 3},
+                          {6, true, 0, 11}};
+    const char* const shortNames[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weekStart);
+        PlannerOptions options;
+        options.overview = true;
+        options.weekStart = c.weekStart;
+        options.weekNumbers = c.weekNumbers;
+        options.weekend = c.weekend;
+        options.startMonth = c.startMonth;
+        std::string file = printEdition(2025, 3, options);
+        std::vector<GridTable> grids = gridsOf(file, "overview");
+        ASSERT_EQ(grids.size(), 12u);
+        int weekStart = c.weekStart >= 0 ? c.weekStart : 1;
+        int offset = c.weekNumbers ? 1 : 0;
+        for (int k = 0; k < 12; ++k) {
+            const GridTable& grid = grids[k];
+            int month = (c.startMonth + k) % 12;
+            std::int32_t year = 2025 + (c.startMonth + k) / 12;
+            std::string heading = kMonthTexts[month] + " " + std::to_string(year);
+            EXPECT_EQ(grid.title, heading);
+            EXPECT_EQ(headingOfSheet(file, grid.link), heading) << grid.link;
+            ASSERT_EQ(grid.rows.size(), 7u);
+            for (int column = 0; column < 7; ++column) {
+                int weekday = (weekStart + column) % 7;
+                EXPECT_EQ(grid.rows[0][offset + column], shortNames[weekday]);
+                EXPECT_EQ(grid.weekend[0][offset + column], (c.weekend >> weekday & 1u) != 0);
+            }
+            int row = 1;
+            int seen = 0;
+            for (int day = 1; day <= daysOfMonth(year, month); ++day) {
+                int weekday = weekdayOfDate(year, month + 1, day);
+                if (day > 1 && weekday == weekStart) ++row;
+                int column = (weekday - weekStart + 7) % 7;
+                ASSERT_EQ(grid.rows[row][offset + column], std::to_string(day)) << heading;
+                EXPECT_EQ(grid.weekend[row][offset + column], (c.weekend >> weekday & 1u) != 0);
+                if (c.weekNumbers) {
+                    int week = weekStart == 1 ? isoWeekOfDate(year, month + 1, day) : 0;
+                    if (week > 0) EXPECT_EQ(grid.rows[row][0], std::to_string(week)) << day;
+                    EXPECT_FALSE(grid.rows[row][0].empty());
+                }
+                ++seen;
+            }
+            // The other cells are empty.
+            int filled = 0;
+            for (std::size_t r = 1; r < grid.rows.size(); ++r)
+                for (std::size_t cell = offset; cell < grid.rows[r].size(); ++cell)
+                    filled += grid.rows[r][cell].empty() ? 0 : 1;
+            EXPECT_EQ(filled, seen);
+        }
+        // Each month's heading leads back to the overview.
+        std::vector<Sheet> sheets = sheetsOf(file);
+        ASSERT_EQ(sheets.size(), 13u);
+        std::string last = kMonthTexts[(c.startMonth + 11) % 12] + " " +
+                           std::to_string(2025 + (c.startMonth + 11) / 12);
+        EXPECT_EQ(sheets[0].heading, kMonthTexts[c.startMonth] + " 2025 - " + last);
+        for (std::size_t k = 1; k < sheets.size(); ++k)
+            EXPECT_EQ(sheets[k].heading.find("<a href=\"#s0\">"), 0u) << sheets[k].heading;
+    }
+    // Without the overview, no links.
+    EXPECT_EQ(printEdition(2025, 3).find("<a "), std::string::npos);
+}
+
+// The months before and after on each month's first sheet, at their places, each
+// linked to its sheet where the planner has it.
+TEST(PlannerHtml, SmallCalendarsOfTheMonthsAround) {
+    PlannerOptions options;
+    options.miniCalendars = true;
+    options.paper = Paper::kA5;
+    SheetPlan plan;
+    ASSERT_EQ(planSheets(2025, 3, options, plan), PlanRefusal::kNone);
+    MemoryPage out;
+    ASSERT_TRUE(writePlannerHtml(out, plan));
+    std::vector<GridTable> grids = gridsOf(out.bytes, "mini");
+    ASSERT_EQ(grids.size(), 24u);
+    EXPECT_EQ(grids[0].title, "December 2024");
+    EXPECT_EQ(grids[0].link, "");
+    EXPECT_EQ(grids[1].title, "February 2025");
+    EXPECT_EQ(headingOfSheet(out.bytes, grids[1].link), "February 2025");
+    EXPECT_EQ(grids[23].title, "January 2026");
+    EXPECT_EQ(grids[23].link, "");
+    const PlanGrid& first = plan.sheets[0].grids[0];
+    std::string at = "left: " + std::to_string(first.x / 100) + "." +
+                     (first.x % 100 < 10 ? "0" : "") + std::to_string(first.x % 100) + "mm";
+    EXPECT_EQ(grids[0].style.find(at), 0u) << grids[0].style;
+    // Only on a month's first sheet: January's second sheet has none.
+    std::string second = out.bytes.substr(out.bytes.find("<div class=\"sheet\" id=\"s1\">"));
+    EXPECT_LT(second.find("<table class=\"month\">"), second.find("<table class=\"grid"));
+    expectAsciiWithCrLfLines(out.bytes);
 }
 
 } // namespace

@@ -250,6 +250,32 @@ TEST(SheetPlan, WeekNumbersOnWeekStartsFirstsAndSecondSheets) {
     }
 }
 
+// The weekend is the days asked for: Saturday and Sunday, Friday and Saturday, Sunday
+// alone or none.
+TEST(SheetPlan, WeekendIsTheDaysAskedFor) {
+    struct Case {
+        unsigned weekend;
+        const char* days; // from Sunday: x for a weekend day
+    };
+    const Case cases[] = {
+        {1u << 0 | 1u << 6, "x-----x"}, {1u << 5 | 1u << 6, "-----xx"},
+        {1u << 0, "x------"},           {0, "-------"},
+        {1u << 4 | 1u << 5, "----xx-"},
+    };
+    for (const Case& c : cases) {
+        PlannerOptions options;
+        options.weekend = c.weekend;
+        SheetPlan plan = planOf(2025, 3, options);
+        for (const PlanSheet& page : plan.sheets)
+            for (const PlanLine& line : page.lines)
+                if (line.day > 0)
+                    EXPECT_EQ(line.weekend, c.days[line.weekday] == 'x')
+                        << c.days << " " << line.weekday;
+        for (int weekday = 0; weekday < 7; ++weekday)
+            EXPECT_EQ(plan.isWeekend(weekday), c.days[weekday] == 'x');
+    }
+}
+
 // Known weeks at the turns of years, from printed calendars.
 TEST(SheetPlan, KnownIsoWeeks) {
     struct Case {
@@ -298,6 +324,100 @@ TEST(SheetPlan, StartMonthRunsIntoTheNextYear) {
     EXPECT_EQ(plan.last.month, 10);
 }
 
+// The overview: one sheet before the months, their twelve grids in the planner's order,
+// each linking to its month's first sheet, inside the margins, apart from each other,
+// in type of 7 pt or more.
+TEST(SheetPlan, OverviewSheetBeforeTheMonths) {
+    for (const Layout& layout : everyLayout()) {
+        SCOPED_TRACE(layout.name);
+        PlannerOptions options = optionsOf(layout, 9);
+        options.overview = true;
+        SheetPlan plan = planOf(2025, 3, options);
+        ASSERT_EQ(plan.overview, 0);
+        const PlanSheet& overview = plan.sheets[0];
+        EXPECT_EQ(overview.kind, SheetKind::kOverview);
+        ASSERT_EQ(overview.grids.size(), 12u);
+        const SheetGeometry& sheet = plan.geometry;
+        const GridGeometry& grid = sheet.overview;
+        EXPECT_GE(grid.fontSize, 70);
+        EXPECT_GE(grid.titleFontSize, grid.fontSize);
+        // A row holds the type, a column two digits.
+        EXPECT_GE(grid.rowHeight, grid.fontSize * 3528 / 1000 * 12 / 10);
+        EXPECT_GE(grid.cellWidth, grid.fontSize * 3528 / 1000 * 12 / 10);
+        for (int k = 0; k < 12; ++k) {
+            const PlanGrid& placed = overview.grids[k];
+            EXPECT_EQ(placed.grid.month.month, (9 + k) % 12);
+            EXPECT_EQ(placed.grid.month.year, 2025 + (9 + k) / 12);
+            EXPECT_EQ(placed.grid.weekStart, layout.weekStart >= 0 ? layout.weekStart : 1);
+            const PlanSheet& target = plan.sheets.at(placed.target);
+            EXPECT_EQ(target.kind, SheetKind::kMonth);
+            EXPECT_FALSE(target.continued);
+            EXPECT_EQ(target.month.month, placed.grid.month.month);
+            EXPECT_EQ(target.month.year, placed.grid.month.year);
+            EXPECT_GE(placed.x, sheet.left);
+            EXPECT_LE(placed.x + grid.width(), sheet.paper.width - sheet.right);
+            EXPECT_GE(placed.y, sheet.top + sheet.headingHeight);
+            EXPECT_LE(placed.y + grid.height(), sheet.paper.height - sheet.bottom);
+            for (int other = 0; other < k; ++other) {
+                const PlanGrid& before = overview.grids[other];
+                bool apart = before.x + grid.width() <= placed.x ||
+                             placed.x + grid.width() <= before.x ||
+                             before.y + grid.height() <= placed.y;
+                EXPECT_TRUE(apart) << k << " and " << other;
+            }
+        }
+        EXPECT_EQ(plan.sheets.size(),
+                  (layout.paper == Paper::kA5 || layout.paper == Paper::kHalfLetter ? 24u : 12u) +
+                      1);
+    }
+}
+
+// The months before and after on each month's first sheet alone, at the right margin,
+// above the day lines, readable (6 pt or more, rows of 2.5 mm or more); the pitch stays
+// at narrow rule or more.
+TEST(SheetPlan, SmallCalendarsOnEachMonthsFirstSheet) {
+    for (const Layout& layout : everyLayout()) {
+        SCOPED_TRACE(layout.name);
+        PlannerOptions options = optionsOf(layout);
+        options.miniCalendars = true;
+        options.overview = layout.weekStart == 0;
+        SheetPlan plan = planOf(2025, 3, options);
+        const SheetGeometry& sheet = plan.geometry;
+        EXPECT_GE(sheet.pitch, 635);
+        EXPECT_GE(sheet.mini.fontSize, 60);
+        EXPECT_GE(sheet.mini.rowHeight, 250);
+        int month = 0;
+        for (const PlanSheet& page : plan.sheets) {
+            if (page.kind != SheetKind::kMonth) continue;
+            if (page.continued) {
+                EXPECT_TRUE(page.grids.empty());
+                EXPECT_EQ(page.linesTop, sheet.linesTop);
+                continue;
+            }
+            ASSERT_EQ(page.grids.size(), 2u);
+            const MonthGrid& before = page.grids[0].grid;
+            const MonthGrid& after = page.grids[1].grid;
+            EXPECT_EQ(before.month.month, (page.month.month + 11) % 12);
+            EXPECT_EQ(after.month.month, (page.month.month + 1) % 12);
+            EXPECT_EQ(before.month.year, page.month.year - (page.month.month == 0 ? 1 : 0));
+            EXPECT_EQ(after.month.year, page.month.year + (page.month.month == 11 ? 1 : 0));
+            EXPECT_EQ(before.month.firstWeekday,
+                      weekdayOfDate(before.month.year, before.month.month + 1, 1));
+            EXPECT_EQ(page.grids[0].target < 0, month == 0);
+            EXPECT_EQ(page.grids[1].target < 0, month == 11);
+            EXPECT_EQ(page.grids[1].x + sheet.mini.width(), sheet.paper.width - sheet.right);
+            EXPECT_LE(page.grids[0].x + sheet.mini.width(), page.grids[1].x);
+            EXPECT_GE(page.grids[0].x, sheet.left);
+            for (const PlanGrid& grid : page.grids) {
+                EXPECT_GE(grid.y, sheet.top);
+                EXPECT_LE(grid.y + sheet.mini.height(), page.linesTop);
+            }
+            ++month;
+        }
+        EXPECT_EQ(month, 12);
+    }
+}
+
 TEST(SheetPlan, RefusesWhatItCannotPlan) {
     struct Case {
         std::int32_t year;
@@ -315,7 +435,7 @@ TEST(SheetPlan, RefusesWhatItCannotPlan) {
         {INT_MAX, 3, 1, -1, false, PlanRefusal::kPastLastYear},
         {2025, 3, 0, 7, false, PlanRefusal::kWeekStart},
         {2025, 3, 0, -2, false, PlanRefusal::kWeekStart},
-        {2025, 3, 0, 0, true, PlanRefusal::kWeekNumbers},
+        {2025, 3, 0, -1, true, PlanRefusal::kWeekNumbers},
     };
     for (const Case& c : cases) {
         PlannerOptions options;
@@ -325,8 +445,11 @@ TEST(SheetPlan, RefusesWhatItCannotPlan) {
         SheetPlan plan;
         EXPECT_EQ(planSheets(c.year, c.firstWeekday, options, plan), c.refusal);
     }
-    // The last year from January, and the first.
+    PlannerOptions eighthDay;
+    eighthDay.weekend = 1u << 7;
     SheetPlan plan;
+    EXPECT_EQ(planSheets(2025, 3, eighthDay, plan), PlanRefusal::kWeekend);
+    // The last year from January, and the first.
     EXPECT_EQ(planSheets(INT_MAX, 0, PlannerOptions{}, plan), PlanRefusal::kNone);
     EXPECT_EQ(planSheets(INT_MIN, 0, PlannerOptions{}, plan), PlanRefusal::kNone);
 }
