@@ -118,7 +118,7 @@ private:
     }
 
     PlanGrid gridOf(const PlanMonth& month, int x, int y, int target) const {
-        return {monthGrid(month, plan.gridWeekStart, options.weekNumbers), x, y, target};
+        return {monthGrid(month, plan.gridWeekStart, options.weekNumbers), x, y, target, 0, 0};
     }
 
     // Three across and four down, from the sheet's margins to its last line, at equal

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "planner/month_grid.h"
@@ -38,6 +39,11 @@ struct PlanLine {
     int week;    // the week number shown on the line; 0 for none
     bool weekend;
     bool weekStart; // the first day of a week, with more room above it when weeks are apart
+    bool dayOff;    // a holiday: drawn as the weekend is
+    // The day's events at the start of its line, in smaller type, as the writers set them:
+    // cut to the line's budget, and how many were left out ("+2").
+    std::string events;
+    int eventsLeftOut;
 };
 
 // A month's grid on a sheet, at its top left corner, linking to the month's first sheet.
@@ -46,6 +52,9 @@ struct PlanGrid {
     int x;
     int y;
     int target; // the index of the month's first sheet in SheetPlan::sheets; -1: none
+    // The days off and the days with events, a bit each: 1 << day.
+    std::uint32_t daysOff;
+    std::uint32_t daysWithEvents;
 };
 
 enum class SheetKind { kOverview, kMonth };

@@ -438,7 +438,9 @@ TEST(PlannerHtml, OverviewGridsOfTheTwelveMonths) {
                 EXPECT_EQ(grid.weekend[row][offset + column], (c.weekend >> weekday & 1u) != 0);
                 if (c.weekNumbers) {
                     int week = weekStart == 1 ? isoWeekOfDate(year, month + 1, day) : 0;
-                    if (week > 0) EXPECT_EQ(grid.rows[row][0], std::to_string(week)) << day;
+                    if (week > 0) {
+                        EXPECT_EQ(grid.rows[row][0], std::to_string(week)) << day;
+                    }
                     EXPECT_FALSE(grid.rows[row][0].empty());
                 }
                 ++seen;

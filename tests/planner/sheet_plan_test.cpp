@@ -266,11 +266,13 @@ TEST(SheetPlan, WeekendIsTheDaysAskedFor) {
         PlannerOptions options;
         options.weekend = c.weekend;
         SheetPlan plan = planOf(2025, 3, options);
-        for (const PlanSheet& page : plan.sheets)
-            for (const PlanLine& line : page.lines)
-                if (line.day > 0)
-                    EXPECT_EQ(line.weekend, c.days[line.weekday] == 'x')
-                        << c.days << " " << line.weekday;
+        for (const PlanSheet& page : plan.sheets) {
+            for (const PlanLine& line : page.lines) {
+                if (line.day == 0) continue;
+                EXPECT_EQ(line.weekend, c.days[line.weekday] == 'x')
+                    << c.days << " " << line.weekday;
+            }
+        }
         for (int weekday = 0; weekday < 7; ++weekday)
             EXPECT_EQ(plan.isWeekend(weekday), c.days[weekday] == 'x');
     }
