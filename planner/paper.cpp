@@ -26,3 +26,12 @@ const char* paperName(Paper paper) { return entryOf(paper).name; }
 const char* paperCssSize(Paper paper) { return entryOf(paper).cssSize; }
 PaperSize paperSize(Paper paper) { return entryOf(paper).size; }
 bool isSmallPaper(Paper paper) { return entryOf(paper).small; }
+
+bool twoUpPaperOf(Paper paper, PaperSize& twoUp) {
+    Paper larger = paper == Paper::kA5           ? Paper::kA4
+                   : paper == Paper::kHalfLetter ? Paper::kLetter
+                                                 : paper;
+    if (larger == paper) return false;
+    twoUp = {paperSize(larger).height, paperSize(larger).width};
+    return true;
+}

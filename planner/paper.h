@@ -21,3 +21,7 @@ const char* paperCssSize(Paper paper);
 PaperSize paperSize(Paper paper);
 // A5 and half-letter: smaller type and heading.
 bool isSmallPaper(Paper paper);
+
+// The paper that holds two sheets of `paper` side by side, turned to landscape: A4 for
+// A5, Letter for half-letter. False for the others.
+bool twoUpPaperOf(Paper paper, PaperSize& twoUp);

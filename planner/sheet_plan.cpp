@@ -34,7 +34,7 @@ public:
         plan.overview = -1;
         if (options.overview) {
             plan.overview = 0;
-            plan.sheets.push_back({SheetKind::kOverview, months[0], false, 0, {}, {}});
+            plan.sheets.push_back({SheetKind::kOverview, months[0], false, 0, 0, {}, {}});
         }
         for (int k = 0; k < kMonthsPerYear; ++k) {
             firstSheets[k] = static_cast<int>(plan.sheets.size());
@@ -42,6 +42,9 @@ public:
         }
         if (options.overview) planOverview();
         if (options.miniCalendars) planMinis();
+        // The back of a sheet has its punched edge on the right.
+        for (std::size_t at = 1; options.duplex && at < plan.sheets.size(); at += 2)
+            plan.sheets[at].shift = plan.geometry.right - plan.geometry.left;
     }
 
 private:
@@ -97,7 +100,7 @@ private:
     }
 
     PlanSheet* startSheet(const PlanMonth& month, bool continued, int linesTop) {
-        plan.sheets.push_back({SheetKind::kMonth, month, continued, linesTop, {}, {}});
+        plan.sheets.push_back({SheetKind::kMonth, month, continued, linesTop, 0, {}, {}});
         return &plan.sheets.back();
     }
 

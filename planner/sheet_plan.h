@@ -28,6 +28,7 @@ struct PlannerOptions {
     unsigned weekend = kSaturdayAndSunday; // the weekdays drawn as the weekend, a bit each
     bool overview = false;                 // a sheet of the twelve months' grids before them
     bool miniCalendars = false; // the months before and after on each month's first sheet
+    bool duplex = false;        // for both sides: every second sheet's margins mirrored
     const PrintLanguage* language = nullptr; // null: English
 };
 
@@ -64,6 +65,7 @@ struct PlanSheet {
     PlanMonth month; // a month's sheet's
     bool continued;  // the month's second sheet, under its heading again
     int linesTop;    // the day lines begin below it
+    int shift;       // across, on the back of a sheet printed on both sides: its margins mirrored
     std::vector<PlanLine> lines;
     std::vector<PlanGrid> grids; // the overview's twelve, or the small calendars
 };
