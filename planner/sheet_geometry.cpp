@@ -7,6 +7,9 @@ namespace {
 // centres 12 mm from the left edge: up to 16 mm with a millimetre's tolerance.
 constexpr int kEdge = 1200;
 constexpr int kPunchedEdge = 1800;
+// A tablet's screen needs no room for a printer or a punch, only for its toolbar.
+constexpr int kScreenEdge = 500;
+constexpr int kBeyondToolbar = 200;
 // What the browsers may round up over a sheet's height, kept free so that a month never
 // spills onto a sheet more.
 constexpr int kSlack = 300;
@@ -106,6 +109,12 @@ SheetGeometry sheetGeometry(Paper paper, const LayoutNeeds& needs) {
     sheet.paper = paperSize(paper);
     sheet.top = sheet.right = sheet.bottom = kEdge;
     sheet.left = kPunchedEdge;
+    Screen screen = screenOf(paper);
+    if (screen.ppi > 0) {
+        sheet.top = sheet.right = sheet.bottom = sheet.left = kScreenEdge;
+        int& toolbar = screen.toolbar == ToolbarSide::kLeft ? sheet.left : sheet.top;
+        if (screen.toolbar != ToolbarSide::kNone) toolbar = screen.toolbarWidth + kBeyondToolbar;
+    }
     sheet.headingHeight = small ? 1000 : 1200;
     sheet.headingGap = small ? 300 : 400;
     sheet.fontSize = small ? 100 : 120;
