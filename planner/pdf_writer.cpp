@@ -11,6 +11,7 @@
 #include <ctime>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "planner/month_grid.h"
 #include "planner/paper.h"
@@ -66,18 +67,8 @@ public:
         }
         pageWidth = size.width;
         pageHeight = size.height;
-        surface = cairo_pdf_surface_create_for_stream(writeOut, &out, points(pageWidth),
-                                                      points(pageHeight));
-        cr = cairo_create(surface);
-        cairo_scale(cr, 1 / kUnitsPerPoint, 1 / kUnitsPerPoint);
-        context = pango_cairo_create_context(cr);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(context, options);
-        cairo_font_options_destroy(options);
-        pango_context_set_language(context, pango_language_from_string(plan.language->tag.c_str()));
-        layout = pango_layout_new(context);
+        start(cairo_pdf_surface_create_for_stream(writeOut, &out, points(pageWidth),
+                                                  points(pageHeight)));
         describe();
         if (!settings.twoUp) {
             for (std::size_t at = 0; at < plan.sheets.size() && ok(); ++at)
@@ -98,8 +89,44 @@ public:
         return result.failure == PdfFailure::kNone;
     }
 
+    // Whether every text of the plan has a font for its letters, drawing nothing.
+    bool check() {
+        start(cairo_pdf_surface_create_for_stream(nullptr, nullptr, 1, 1));
+        std::vector<std::string> texts = {title(), "W0123456789"};
+        for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
+            texts.push_back(plan.language->weekdays[weekday]);
+            texts.push_back(shortWeekday(weekday));
+        }
+        for (const PlanSheet& planned : plan.sheets) {
+            texts.push_back(heading(planned.month));
+            for (const PlanLine& line : planned.lines)
+                if (!line.events.empty()) texts.push_back(line.events);
+        }
+        const Type& style = type(sheet.fontSize, false);
+        for (const std::string& text : texts)
+            if (!set(text, style)) return false;
+        return true;
+    }
+
 private:
     static double points(double units) { return units / kUnitsPerPoint; }
+
+    // Draws on `made` in hundredths of a millimetre, type laid out without hinting so
+    // that it goes where it is measured to go.
+    void start(cairo_surface_t* made) {
+        surface = made;
+        cr = cairo_create(surface);
+        cairo_scale(cr, 1 / kUnitsPerPoint, 1 / kUnitsPerPoint);
+        context = pango_cairo_create_context(cr);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+        // The language picks a script's regional face: Japanese, Simplified or Traditional.
+        pango_context_set_language(context, pango_language_from_string(plan.language->tag.c_str()));
+        layout = pango_layout_new(context);
+    }
 
     bool ok() const {
         return result.failure == PdfFailure::kNone && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
@@ -354,6 +381,13 @@ private:
 };
 
 } // namespace
+
+extern "C" __attribute__((visibility("default"))) bool monthwrightCheckPdf(const SheetPlan& plan,
+                                                                           PdfResult& result) {
+    result = PdfResult{};
+    PdfSettings settings;
+    return Drawer(plan, settings, result).check();
+}
 
 extern "C" __attribute__((visibility("default"))) bool
 monthwrightWritePdf(const SheetPlan& plan, const PdfSettings& settings, PageOutput& out,

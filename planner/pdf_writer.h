@@ -35,7 +35,11 @@ struct PdfResult {
     std::string detail; // kNoFont: the text with the letters; kDrawing: Cairo's words
 };
 
-// The module's one function, found by this name: writes `plan` as PDF into `out`.
+// The module's functions, found by these names. The first tells, drawing nothing, whether
+// every text of `plan` has a font for its letters (kNoFont if not), so that a run can
+// refuse before it writes anything; the second writes `plan` as PDF into `out`.
+inline constexpr char kCheckPdfFunction[] = "monthwrightCheckPdf";
+using CheckPdfFunction = bool (*)(const SheetPlan& plan, PdfResult& result);
 inline constexpr char kWritePdfFunction[] = "monthwrightWritePdf";
 using WritePdfFunction = bool (*)(const SheetPlan& plan, const PdfSettings& settings,
                                   PageOutput& out, PdfResult& result);
