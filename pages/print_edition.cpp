@@ -5,7 +5,7 @@
 
 #include "pages/bounded_text.h"
 #include "pages/calendar.h"
-#include "pages/iso_week.h"
+#include "pages/week_number.h"
 
 namespace {
 
@@ -300,9 +300,9 @@ private:
         line.append(">");
         if (options.weekNumbers) {
             line.append("<td class=\"week\">");
-            if (day == 1 || weekday == 1) {
-                int week = isoWeek(place.firstDayOfYear + day - 1, weekday, place.yearLength,
-                                   place.previousYearLength);
+            if (day == 1 || weekday == options.weekStart) {
+                int week = weekNumber(place.firstDayOfYear + day - 1, weekday, options.weekStart,
+                                      place.yearLength, place.previousYearLength);
                 line.append(week < 10 ? "W0" : "W").appendNumber(week);
             }
             line.append("</td>");
@@ -329,7 +329,7 @@ bool writePrintEdition(PageOutput& out, std::int32_t year, int firstWeekday,
     if (firstWeekday < 0 || firstWeekday >= kDaysPerWeek) return false;
     if (options.startMonth < 0 || options.startMonth >= kMonthsPerYear) return false;
     if (options.startMonth > 0 && year == INT32_MAX) return false;
-    if (options.weekNumbers && options.weekStart != 1) return false;
+    if (options.weekNumbers && options.weekStart < 0) return false;
     if (options.weekStart < -1 || options.weekStart >= kDaysPerWeek) return false;
     return PlannerWriter(out, options).write(year, firstWeekday);
 }

@@ -34,7 +34,7 @@ extern const PrintLanguage kEnglish;
 // What the print edition can be asked for beyond the plain year on A4 or Letter.
 struct PrintOptions {
     Paper paper = Paper::kA4OrLetter;
-    bool weekNumbers = false; // ISO 8601 weeks; they start on Monday
+    bool weekNumbers = false; // by the week rule of weekStart (week_number.h)
     int weekStart = -1;       // the weekday that begins a week, set apart; -1: none
     int startMonth = 0;       // the first month of twelve, 0 = January
     const PrintLanguage* language = &kEnglish;
@@ -50,6 +50,6 @@ struct PrintOptions {
 // the next year, 1 January of `year` falling on `firstWeekday`. Each month's table
 // repeats its heading on any sheet it continues onto, and no day's line is split. False,
 // having written nothing, for a weekday or start month out of range, a start month past
-// January in the last year, or week numbers with weeks that do not start on Monday.
+// January in the last year, or week numbers without a week start.
 bool writePrintEdition(PageOutput& out, std::int32_t year, int firstWeekday,
                        const PrintOptions& options);

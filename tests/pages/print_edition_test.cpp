@@ -392,9 +392,45 @@ TEST(PlannerEdition, WeekNumbersAtTheEndsOfTheYears) {
     EXPECT_EQ(plannerSheetsOf(printEdition(INT_MIN, 6, withWeekNumbers()))[0].lines[0][0], "W52");
 }
 
+// From another day than Monday the number sits on that day and on each 1st: week 1 holds
+// 1 January, and the December days of its week are in it too.
+TEST(PlannerEdition, WeekNumbersOnEachWeeksFirstDayFromAnyStart) {
+    struct Case {
+        std::int32_t year;
+        int weekStart;
+        int month; // 0 = January
+        int day;
+        const char* week; // "" for none
+        const char* weekday;
+    };
+    const Case cases[] = {
+        {2025, 0, 0, 1, "W01", "Wed"},   {2025, 0, 0, 4, "", "Sat"},
+        {2025, 0, 0, 5, "W02", "Sun"},   {2025, 0, 0, 6, "", "Mon"},
+        {2025, 0, 1, 1, "W05", "Sat"},   {2025, 0, 1, 2, "W06", "Sun"},
+        {2025, 0, 11, 21, "W52", "Sun"}, {2025, 0, 11, 28, "W01", "Sun"},
+        {2025, 0, 11, 31, "", "Wed"},    {2022, 0, 11, 25, "W53", "Sun"},
+        {2024, 6, 0, 1, "W01", "Mon"},   {2024, 6, 0, 6, "W02", "Sat"},
+        {2024, 6, 11, 21, "W52", "Sat"}, {2024, 6, 11, 28, "W01", "Sat"},
+        {2021, 6, 11, 25, "W53", "Sat"}, {2021, 6, 11, 1, "W49", "Wed"},
+    };
+    for (const Case& c : cases) {
+        PrintOptions options = withWeekNumbers();
+        options.weekStart = c.weekStart;
+        std::vector<PlannerSheet> sheets =
+            plannerSheetsOf(printEdition(c.year, gregorianFirstWeekday(c.year), options));
+        ASSERT_EQ(sheets.size(), 12u);
+        const std::vector<std::string>& line = sheets[c.month].lines.at(c.day - 1);
+        ASSERT_EQ(line.size(), 4u);
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month + 1) + "-" +
+                     std::to_string(c.day) + " from weekday " + std::to_string(c.weekStart));
+        EXPECT_EQ(line[0], c.week);
+        EXPECT_EQ(line[2], c.weekday);
+    }
+}
+
 TEST(PlannerEdition, RefusesWhatItCannotPrint) {
-    PrintOptions sundayWeeks = withWeekNumbers();
-    sundayWeeks.weekStart = 0;
+    PrintOptions noWeekStart = withWeekNumbers();
+    noWeekStart.weekStart = -1;
     PrintOptions pastTheEnd;
     pastTheEnd.startMonth = 1;
     PrintOptions noMonth;
@@ -407,7 +443,7 @@ TEST(PlannerEdition, RefusesWhatItCannotPrint) {
         const PrintOptions& options;
     };
     const Case cases[] = {
-        {2025, 3, sundayWeeks}, {INT_MAX, 3, pastTheEnd}, {2025, 3, noMonth},
+        {2025, 3, noWeekStart}, {INT_MAX, 3, pastTheEnd}, {2025, 3, noMonth},
         {2025, 3, noWeekday},   {2025, 7, pastTheEnd},    {2025, -1, withWeekNumbers()},
     };
     for (const Case& c : cases) {
