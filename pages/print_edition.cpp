@@ -124,6 +124,7 @@ const PrintLanguage kEnglish = {
      "October ", "November ", "December "},
     {"", "", "", "", "", "", "", "", "", "", "", ""},
     {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+    {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"},
 };
 
 namespace {

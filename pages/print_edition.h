@@ -25,7 +25,8 @@ struct PrintLanguage {
     const char* tag; // for the file's lang attribute
     const char* beforeYear[kMonthsPerYear];
     const char* afterYear[kMonthsPerYear];
-    const char* weekdays[kDaysPerWeek]; // abbreviated, 0 = Sunday
+    const char* weekdays[kDaysPerWeek];      // abbreviated, 0 = Sunday
+    const char* shortWeekdays[kDaysPerWeek]; // the shortest, for small calendar grids
 };
 
 // English, as the twelve pages name months and weekdays.
