@@ -61,6 +61,7 @@ const LanguageEntry kLanguages[] = {
     {"ne", "ne-Deva-NP"},      // Nepali
     {"nl", "nl-Latn-NL"},      // Dutch
     {"nn", "nn-Latn-NO"},      // Norwegian Nynorsk
+    {"no", "no-Latn-NO"},      // Norwegian
     {"pa", "pa-Guru-IN"},      // Punjabi
     {"pl", "pl-Latn-PL"},      // Polish
     {"pt-BR", "pt-Latn-BR"},   // Portuguese (Brazil)

@@ -573,7 +573,7 @@ TEST_F(NativeProgram, PlannerUsageErrorsNameTheOptionAndWriteNothing) {
     const std::string every =
         "af, am, az, be, bg, bn, bs, ca, cs, cy, da, de, de-AT, de-CH, el, en-US, en-GB, es, "
         "es-MX, et, eu, fi, fil, fr, fr-CA, ga, gl, gu, hi, hr, hu, hy, id, is, it, ja, kk, km, "
-        "kn, ko, ky, lo, lt, lv, mk, ml, mn, mr, ms, my, nb, ne, nl, nn, pa, pl, pt-BR, pt-PT, "
+        "kn, ko, ky, lo, lt, lv, mk, ml, mn, mr, ms, my, nb, ne, nl, nn, no, pa, pl, pt-BR, pt-PT, "
         "ro, ru, si, sk, sl, sq, sr-Cyrl, sr-Latn, sv, sw, ta, te, tr, uk, uz, vi, zh-CN, zh-TW, "
         "zu";
     const UsageCase cases[] = {

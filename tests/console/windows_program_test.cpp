@@ -307,12 +307,13 @@ TEST_F(ConsoleExe, WritesThePrintEditionInAnotherLanguage) {
                    "has is zh-TW"},
         {L"ar", "--lang 'ar': this language is written from right to left, which the print "
                 "edition does not lay out yet"},
-        {L"xx", "--lang 'xx': not a language this program has names for; give one of af, am, "
-                "az, be, bg, bn, bs, ca, cs, cy, da, de, de-AT, de-CH, el, en-US, en-GB, es, "
-                "es-MX, et, eu, fi, fil, fr, fr-CA, ga, gl, gu, hi, hr, hu, hy, id, is, it, ja, "
-                "kk, km, kn, ko, ky, lo, lt, lv, mk, ml, mn, mr, ms, my, nb, ne, nl, nn, pa, pl, "
-                "pt-BR, pt-PT, ro, ru, si, sk, sl, sq, sr-Cyrl, sr-Latn, sv, sw, ta, te, tr, uk, "
-                "uz, vi, zh-CN, zh-TW, zu"},
+        {L"xx",
+         "--lang 'xx': not a language this program has names for; give one of af, am, "
+         "az, be, bg, bn, bs, ca, cs, cy, da, de, de-AT, de-CH, el, en-US, en-GB, es, "
+         "es-MX, et, eu, fi, fil, fr, fr-CA, ga, gl, gu, hi, hr, hu, hy, id, is, it, ja, "
+         "kk, km, kn, ko, ky, lo, lt, lv, mk, ml, mn, mr, ms, my, nb, ne, nl, nn, no, pa, pl, "
+         "pt-BR, pt-PT, ro, ru, si, sk, sl, sq, sr-Cyrl, sr-Latn, sv, sw, ta, te, tr, uk, "
+         "uz, vi, zh-CN, zh-TW, zu"},
     };
     for (const Refusal& r : refusals) {
         finished = run({L"--lang", r.tag, L"-o", wideOf(refused), L"2026"});
