@@ -165,6 +165,12 @@ LanguageLoad loadLanguage(std::string_view tag, LanguageNames& names, std::strin
     TagReading reading;
     if (readLanguageTag(tag, typed)) {
         LanguageLoad read = systemTagReading(typed, reading, detail);
+        // Without the system's reading, a tag that is none of the table's is still refused
+        // as such.
+        if (read != LanguageLoad::kLoaded && !entryByOrder(typed)) {
+            read = LanguageLoad::kLoaded;
+            detail.clear();
+        }
         if (read != LanguageLoad::kLoaded) return read;
         if (reading.rightToLeft) return LanguageLoad::kRightToLeft;
     }

@@ -561,6 +561,13 @@ TEST_F(NativeProgram, PrintEditionInAnotherLanguageWithoutIcu) {
               failure("--lang 'de': this language needs ICU's library libicui18n.so." + major +
                       ", which cannot be opened; Debian's package libicu" + major + " brings it"));
     EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{});
+    // A tag that is none of the table's is refused as such.
+    finished = runPages({"--lang", "de-LU", "2025"}, scratch.path(), withoutIcu);
+    EXPECT_EQ(finished.status, 2);
+    EXPECT_EQ(finished.errors,
+              failure("--lang 'de-LU': not a language this program has names for; the nearest "
+                      "it has is de") +
+                  "Try 'monthwright-pages --help' for more.\n");
 
     finished =
         runPages({"--print-edition", "-o", "en", "-d", "3", "2025"}, scratch.path(), withoutIcu);
