@@ -14,6 +14,7 @@ enum class OptionId : unsigned char {
     kOutput,
     kFirstDay,
     kPrintEdition,
+    kPrintOnly,
     kPaper,
     kWeekNumbers,
     kWeekStart,
@@ -23,24 +24,32 @@ enum class OptionId : unsigned char {
     kVersion
 };
 
+enum OptionFlags : unsigned char {
+    kTakesValue = 1,
+    // One of the print edition's own options, which make it without --print-edition.
+    kMakesPrintEdition = 2,
+};
+
+// Adding an option is a row here and a case in Reader::apply.
 struct Option {
     const char* longName;
     char shortName; // 0: none
-    bool takesValue;
     OptionId id;
+    unsigned char flags;
 };
 
 const Option kOptions[] = {
-    {"output", 'o', true, OptionId::kOutput},
-    {"first-day", 'd', true, OptionId::kFirstDay},
-    {"print-edition", 0, false, OptionId::kPrintEdition},
-    {"paper", 0, true, OptionId::kPaper},
-    {"week-numbers", 0, false, OptionId::kWeekNumbers},
-    {"week-start", 0, true, OptionId::kWeekStart},
-    {"start-month", 0, true, OptionId::kStartMonth},
-    {"lang", 0, true, OptionId::kLanguage},
-    {"help", 'h', false, OptionId::kHelp},
-    {"version", 0, false, OptionId::kVersion},
+    {"output", 'o', OptionId::kOutput, kTakesValue},
+    {"first-day", 'd', OptionId::kFirstDay, kTakesValue},
+    {"print-edition", 0, OptionId::kPrintEdition, kMakesPrintEdition},
+    {"print-only", 0, OptionId::kPrintOnly, kMakesPrintEdition},
+    {"paper", 0, OptionId::kPaper, kTakesValue | kMakesPrintEdition},
+    {"week-numbers", 0, OptionId::kWeekNumbers, kMakesPrintEdition},
+    {"week-start", 0, OptionId::kWeekStart, kTakesValue | kMakesPrintEdition},
+    {"start-month", 0, OptionId::kStartMonth, kTakesValue | kMakesPrintEdition},
+    {"lang", 0, OptionId::kLanguage, kTakesValue | kMakesPrintEdition},
+    {"help", 'h', OptionId::kHelp, 0},
+    {"version", 0, OptionId::kVersion, 0},
 };
 
 template <class Char> const Option* longOption(std::basic_string_view<Char> name) {
@@ -81,35 +90,41 @@ public:
     Reader(const std::vector<Text>& arguments, Command<Char>& command)
         : arguments(arguments), command(command) {}
 
+    // Every argument is read, after an error too, for a --help or --version later on.
     // This and readOption are kept out of line: inlined into their callers, GCC at -Oz
     // makes code that is larger by 864 bytes in all (mingw-w64 GCC 12).
     __attribute__((noinline)) void read() {
         bool optionsEnded = false;
-        for (next = 0; next < arguments.size() && !decided();) {
+        for (next = 0; next < arguments.size();) {
+            at = next;
             const Text& argument = arguments[next++];
-            if (!optionsEnded && isAsciiText(std::basic_string_view<Char>(argument), "--"))
+            if (!optionsEnded && isAsciiText(View(argument), "--"))
                 optionsEnded = true;
             else if (!optionsEnded && looksLikeOption(argument))
                 readOption(argument);
             else
                 readYears(argument);
         }
-        if (!decided()) checkWhole();
+        if (command.action != Action::kWrite) {
+            command.error = UsageError::kNone;
+            return;
+        }
+        at = arguments.size();
+        if (command.error == UsageError::kNone) checkWhole();
     }
 
 private:
-    bool decided() const {
-        return command.error != UsageError::kNone || command.action != Action::kWrite;
-    }
-
+    // The first error, in the order of the arguments, is the one reported.
     void fail(UsageError error, View argument) {
+        if (command.error != UsageError::kNone) return;
         command.error = error;
         command.badArgument = argument;
+        command.errorAt = at;
     }
 
     void failOption(UsageError error, View option, View argument = {}) {
+        if (command.error == UsageError::kNone) command.badOption = option;
         fail(error, argument);
-        command.badOption = option;
     }
 
     __attribute__((noinline)) void readOption(const Text& argument) {
@@ -128,7 +143,7 @@ private:
             }
         } else {
             option = shortOption(text[1]);
-            if (option && option->takesValue && text.size() > 2) {
+            if (option && (option->flags & kTakesValue) && text.size() > 2) {
                 hasValue = true;
                 value = text.substr(2);
             } else if (text.size() > 2) {
@@ -136,49 +151,56 @@ private:
             }
         }
         if (!option) return fail(UsageError::kUnknownOption, argument);
-        if (option->id == OptionId::kFirstDay) firstDayAsTyped = typed;
-        if (!option->takesValue && hasValue) return fail(UsageError::kUnwantedValue, argument);
-        if (option->takesValue && !hasValue) {
+        bool takesValue = option->flags & kTakesValue;
+        if (!takesValue && hasValue) return fail(UsageError::kUnwantedValue, argument);
+        if (takesValue && !hasValue) {
             if (next == arguments.size()) return fail(UsageError::kMissingValue, argument);
             value = arguments[next++];
         }
+        if (option->flags & kMakesPrintEdition) command.printEdition = true;
         apply(option->id, value, typed);
     }
 
     void apply(OptionId id, View value, View typed) {
         switch (id) {
         case OptionId::kOutput:
-            if (value.empty()) return fail(UsageError::kEmptyFolder, value);
+            if (value.empty()) return failOption(UsageError::kEmptyFolder, typed, value);
             command.folderGiven = true;
             command.folder = value;
+            command.folderOption = typed;
             return;
         case OptionId::kFirstDay:
             command.firstWeekday = weekdayFromText(value);
-            if (command.firstWeekday < 0) fail(UsageError::kNotAWeekday, value);
+            if (command.firstWeekday < 0) return failOption(UsageError::kNotAWeekday, typed, value);
+            firstDayOption = typed;
             return;
-        case OptionId::kPrintEdition: command.printEdition = true; return;
+        case OptionId::kPrintEdition: return;
+        case OptionId::kPrintOnly: command.monthPages = false; return;
         case OptionId::kPaper:
             command.paper = paperFromText(value);
             if (command.paper == Paper::kA4OrLetter)
-                return failOption(UsageError::kNotAPaper, typed, value);
-            return printOption(typed);
-        case OptionId::kWeekNumbers: command.weekNumbers = true; return printOption(typed);
+                failOption(UsageError::kNotAPaper, typed, value);
+            return;
+        case OptionId::kWeekNumbers: command.weekNumbers = true; return;
         case OptionId::kWeekStart:
             command.weekStart = weekdayFromText(value);
-            if (command.weekStart < 0) return failOption(UsageError::kNotAWeekStart, typed, value);
-            weekStartOption = typed;
-            return printOption(typed);
+            if (command.weekStart < 0) failOption(UsageError::kNotAWeekday, typed, value);
+            return;
         case OptionId::kStartMonth:
             command.startMonth = monthFromText(value);
             if (command.startMonth < 0) return failOption(UsageError::kNotAMonth, typed, value);
             startMonthOption = typed;
-            return printOption(typed);
+            return;
         case OptionId::kLanguage:
             command.language = value;
             command.languageOption = typed;
-            return printOption(typed);
-        case OptionId::kHelp: command.action = Action::kHelp; return;
-        case OptionId::kVersion: command.action = Action::kVersion; return;
+            command.languageAt = at;
+            return;
+        case OptionId::kHelp:
+        case OptionId::kVersion:
+            if (command.action == Action::kWrite)
+                command.action = id == OptionId::kHelp ? Action::kHelp : Action::kVersion;
+            return;
         }
     }
 
@@ -196,42 +218,28 @@ private:
     }
 
     void checkWhole() {
-        bool single = yearArguments == 1 && !sawRange;
         if (yearArguments == 0) return fail(UsageError::kNoYear, {});
         command.yearCount = mergeYearSpans(spans);
         if (command.yearCount > kMostYearsInARun) return fail(UsageError::kTooManyYears, {});
+        bool single = command.yearCount == 1 && !sawRange;
         if (command.firstWeekday >= 0 && !single)
-            return fail(UsageError::kFirstDayNeedsOneYear, firstDayAsTyped);
+            return failOption(UsageError::kFirstDayNeedsOneYear, firstDayOption);
         command.years = yearsOf(spans);
         command.folderPerYear = !single;
-        checkPrintOptions();
-    }
-
-    // The first of the print edition's options given, named when --print-edition is not.
-    void printOption(View typed) {
-        if (firstPrintOption.empty()) firstPrintOption = typed;
-    }
-
-    void checkPrintOptions() {
-        if (!firstPrintOption.empty() && !command.printEdition)
-            return failOption(UsageError::kNeedsPrintEdition, firstPrintOption);
-        if (command.weekNumbers && command.weekStart >= 0 && command.weekStart != 1)
-            return failOption(UsageError::kWeekNumbersNeedMonday, weekStartOption);
-        if (command.weekNumbers) command.weekStart = 1;
+        if (command.weekNumbers && command.weekStart < 0) command.weekStart = 1;
         if (command.startMonth > 0 && command.years.back() == INT_MAX)
             return failOption(UsageError::kStartMonthPastLastYear, startMonthOption);
     }
 
     const std::vector<Text>& arguments;
     std::size_t next = 0;
+    std::size_t at = 0; // the argument being read
     Command<Char>& command;
     std::vector<YearSpan> spans;
     std::size_t yearArguments = 0;
     bool sawRange = false;
-    View firstPrintOption;
-    View weekStartOption;
     View startMonthOption;
-    View firstDayAsTyped; // "-d" or "--first-day", for its message
+    View firstDayOption; // "-d" or "--first-day", for its message
 };
 
 } // namespace

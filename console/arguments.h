@@ -4,6 +4,7 @@
 // keeps every character); nothing here touches the system.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,26 +13,22 @@
 
 enum class Action { kWrite, kHelp, kVersion };
 
+// badOption: the option as typed ("--paper" of "--paper=x", "-d" of "-dx"), where one is
+// named; badArgument: the argument or the option's value as given.
 enum class UsageError {
     kNone,
-    kUnknownOption,        // the argument: the option as given
-    kMissingValue,         // the argument: the option that needs a value
-    kUnwantedValue,        // the argument: "--help=x", an option that takes none
-    kNotAYear,             // the argument
-    kReversedRange,        // the argument
-    kNotAWeekday,          // the argument: the day as given
-    kEmptyFolder,          // -o "": most likely an unset variable, not the current folder
-    kNoYear,               //
-    kTooManyYears,         // yearCount says how many
-    kFirstDayNeedsOneYear, // the argument: -d or --first-day as typed, with several years or a
-                           // range
-    // The print edition's options; badOption: the option as typed, "--paper" of
-    // "--paper=x"; badArgument: the value as given.
-    kNotAPaper,
-    kNotAWeekStart,
-    kNotAMonth,
-    kNeedsPrintEdition,      // badOption: the first such option given
-    kWeekNumbersNeedMonday,  // badOption: the --week-start given
+    kUnknownOption,          // the argument: the option as given
+    kMissingValue,           // the argument: the option that needs a value
+    kUnwantedValue,          // the argument: "--help=x", an option that takes none
+    kNotAYear,               // the argument
+    kReversedRange,          // the argument
+    kEmptyFolder,            // -o "": most likely an unset variable, not the current folder
+    kNotAWeekday,            // -d or --week-start
+    kNotAPaper,              //
+    kNotAMonth,              //
+    kNoYear,                 //
+    kTooManyYears,           // yearCount says how many
+    kFirstDayNeedsOneYear,   // badOption: the -d given, with several years or a range
     kStartMonthPastLastYear, // badOption: the --start-month given
 };
 
@@ -40,39 +37,52 @@ template <class Char> struct Command {
     UsageError error = UsageError::kNone;
     std::basic_string<Char> badArgument;
     std::basic_string<Char> badOption;
+    // The argument of the error, counted from 0; the count of the arguments for an error
+    // of the whole (no year, too many, -d with several).
+    std::size_t errorAt = 0;
     std::int64_t yearCount = 0;
 
     // The distinct years named, in ascending order.
     std::vector<std::int32_t> years;
-    // One YEAR that is not a range: its pages go straight into the folder; otherwise each
-    // year's go into a folder of its own in it, named by the year.
+    // One year, named once or more but not as a range: its pages go straight into the
+    // folder; otherwise each year's go into a folder of its own in it, named by the year.
     bool folderPerYear = false;
-    // -o: the folder as given (the current folder when not given).
+    // -o: the folder as given (the current folder when not given), and the option as
+    // typed.
     bool folderGiven = false;
     std::basic_string<Char> folder;
+    std::basic_string<Char> folderOption;
     // -d: 0 = Sunday ... 6 = Saturday; -1 for each year's own Gregorian weekday.
     int firstWeekday = -1;
-    // --print-edition: each year's print.htm too, after its twelve pages.
+    // --print-edition, or any of the print edition's own options: each year's print.htm
+    // too, after its twelve pages.
     bool printEdition = false;
+    // The twelve month pages; --print-only leaves them out.
+    bool monthPages = true;
     // --paper: kA4OrLetter when not given.
     Paper paper = Paper::kA4OrLetter;
-    // --week-numbers: ISO 8601 week numbers, weeks starting on Monday.
+    // --week-numbers, by the week rule of the week start (pages/week_number.h).
     bool weekNumbers = false;
-    // --week-start: 0 = Sunday ... 6 = Saturday; -1 when not given (Monday with week numbers).
+    // --week-start: 0 = Sunday ... 6 = Saturday; -1 when not given (Monday with week
+    // numbers).
     int weekStart = -1;
     // --start-month: 0 = January ... 11.
     int startMonth = 0;
-    // --lang: the tag as given, checked by the run, and the option as typed; empty when
-    // not given (English).
+    // --lang: the tag as given, which the run checks, the option as typed and its place
+    // among the arguments, so that a bad tag is the error when it comes before
+    // `errorAt`; empty when not given (English).
     std::basic_string<Char> language;
     std::basic_string<Char> languageOption;
+    std::size_t languageAt = 0;
 };
 
 // Reads the arguments after the program's name. An argument that starts with "-" and a
 // digit is a year (or a range), never an option; "--" ends the options; "-o DIR", "-oDIR",
-// "--output DIR" and "--output=DIR" are the same, as are the forms of -d. Options may come
-// after the years. The first of a usage error, -h/--help and --version, in the order of
-// the arguments, decides; the checks of the whole (no year, too many, -d with several,
-// the print edition's options without --print-edition or with each other) come last.
+// "--output DIR" and "--output=DIR" are the same, as are the forms of every option that
+// takes a value. Options may come after the years; one given twice counts as given last.
+// -h/--help or --version anywhere before "--" decides, the first of them if both are
+// given, whatever else the arguments hold; otherwise the first usage error in the order
+// of the arguments does, and the checks of the whole (no year, too many, -d with several,
+// twelve months past the last year) come last.
 template <class Char>
 Command<Char> readCommand(const std::vector<std::basic_string<Char>>& arguments);

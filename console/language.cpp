@@ -1,12 +1,9 @@
 #include "console/language.h"
 
-#include "console/ascii_text.h"
-#include "console/formatted.h"
+#include <cstring>
 
-const char* const kLanguageTags[] = {"cs", "da", "de", "el", "es", "fi", "fr", "hu",
-                                     "it", "ja", "ko", "nb", "nl", "pl", "pt", "pt-BR",
-                                     "ro", "ru", "sk", "sv", "tr", "uk", "zh"};
-const std::size_t kLanguageTagCount = sizeof kLanguageTags / sizeof kLanguageTags[0];
+#include "console/formatted.h"
+#include "res/messages.h"
 
 namespace {
 
@@ -31,7 +28,7 @@ void appendCodePoint(std::u16string& text, char32_t point) {
 bool isPatternLetter(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // One month's heading by the pattern: the text before the year and after it.
-bool headingOf(const char* canonical, const LanguageData& data, int month, std::u16string& before,
+bool headingOf(const char* tag, const LanguageData& data, int month, std::u16string& before,
                std::u16string& after, std::string& missing) {
     const std::u16string& pattern = data.yearMonthPattern;
     std::u16string* out = &before;
@@ -73,7 +70,7 @@ bool headingOf(const char* canonical, const LanguageData& data, int month, std::
         } else if ((c == 'M' || c == 'L') && count >= 4) {
             const std::u16string& name = (c == 'M' ? data.months : data.monthsAlone)[month];
             if (name.empty()) {
-                missing = formatted("the name of month %d", month + 1);
+                missing = formatted(kConsoleLacksMonthName, month + 1);
                 return false;
             }
             ++months;
@@ -85,12 +82,12 @@ bool headingOf(const char* canonical, const LanguageData& data, int month, std::
             if (number >= 10) out->push_back(u'1');
             out->push_back(static_cast<char16_t>('0' + number % 10));
         } else {
-            missing = "a year-and-month form of only a year and a month";
+            missing = kConsoleLacksYearMonthFields;
             return false;
         }
     }
     if (years != 1 || months != 1) {
-        missing = "a year-and-month form with one year and one month";
+        missing = kConsoleLacksYearAndMonth;
         return false;
     }
     // A heading that starts with the month's name starts with a capital.
@@ -98,7 +95,7 @@ bool headingOf(const char* canonical, const LanguageData& data, int month, std::
         std::size_t end = 0;
         char32_t point = nextCodePoint(before, end);
         std::u16string capital;
-        appendCodePoint(capital, data.upperCase(point, canonical));
+        appendCodePoint(capital, data.upperCase(point, tag));
         before.replace(0, end, capital);
     }
     return true;
@@ -125,33 +122,56 @@ std::string utf8Of(std::u16string_view text) {
 
 // Out of line: inlined into loadLanguage, GCC at -Oz makes the whole larger (by 224 bytes
 // in the Windows build, mingw-w64 GCC 12).
-__attribute__((noinline)) bool namesFromData(const char* canonical, const LanguageData& data,
+__attribute__((noinline)) bool namesFromData(const char* tag, const LanguageData& data,
                                              PrintLanguage& names, std::string& missing) {
-    names.tag = canonical;
+    names.tag = tag;
     for (int month = 0; month < kMonthsPerYear; ++month) {
         std::u16string before, after;
-        if (!headingOf(canonical, data, month, before, after, missing)) return false;
+        if (!headingOf(tag, data, month, before, after, missing)) return false;
         names.beforeYear[month] = utf8Of(before);
         names.afterYear[month] = utf8Of(after);
     }
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
-        if (data.weekdays[weekday].empty()) {
-            missing = formatted("the abbreviation of weekday %d", weekday);
+        if (data.weekdays[weekday].empty() || data.shortWeekdays[weekday].empty()) {
+            missing = formatted(data.weekdays[weekday].empty() ? kConsoleLacksWeekdayName
+                                                               : kConsoleLacksShortWeekdayName,
+                                weekday);
             return false;
         }
         names.weekdays[weekday] = utf8Of(data.weekdays[weekday]);
+        names.shortWeekdays[weekday] = utf8Of(data.shortWeekdays[weekday]);
     }
     return true;
 }
 
-LanguageLoad loadLanguage(const std::string& tag, PrintLanguage& names, std::string& missing) {
-    for (std::size_t at = 0; at < kLanguageTagCount; ++at) {
-        if (!isAsciiText(std::string_view(tag), kLanguageTags[at], LetterCase::kEither)) continue;
-        LanguageData data;
-        LanguageLoad load = systemLanguageData(kLanguageTags[at], data, missing);
-        if (load != LanguageLoad::kLoaded) return load;
-        return namesFromData(kLanguageTags[at], data, names, missing) ? LanguageLoad::kLoaded
-                                                                      : LanguageLoad::kNameMissing;
+bool namesEnglish(std::string_view tag) {
+    LanguageSubtags subtags;
+    const LanguageEntry* entry = readLanguageTag(tag, subtags) ? entryByOrder(subtags) : nullptr;
+    return entry && std::strcmp(entry->tag, "en-US") == 0;
+}
+
+LanguageLoad loadLanguage(std::string_view tag, PrintLanguage& names, std::string& detail) {
+    detail.clear();
+    LanguageSubtags typed;
+    TagReading reading;
+    if (readLanguageTag(tag, typed)) {
+        LanguageLoad read = systemTagReading(typed, reading, detail);
+        // Without the system's reading, a tag that is none of the table's is still refused
+        // as such.
+        if (read != LanguageLoad::kLoaded && !entryByOrder(typed)) {
+            read = LanguageLoad::kLoaded;
+            detail.clear();
+        }
+        if (read != LanguageLoad::kLoaded) return read;
+        if (reading.rightToLeft) return LanguageLoad::kRightToLeft;
     }
-    return LanguageLoad::kNotListed;
+    if (!reading.entry) {
+        if (const LanguageEntry* nearest = nearestEntry(tag, reading.script)) detail = nearest->tag;
+        return LanguageLoad::kNotListed;
+    }
+    LanguageData data;
+    LanguageLoad load = systemLanguageData(*reading.entry, data, detail);
+    if (load != LanguageLoad::kLoaded) return load;
+    return namesFromData(reading.entry->tag, data, names, detail) ? LanguageLoad::kLoaded
+                                                                  : LanguageLoad::kNameMissing;
 }

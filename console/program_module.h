@@ -1,7 +1,8 @@
 // A module of the program's own: a library that only some options need (the PDF writer
 // with Cairo and Pango, say), opened when one of them is given, so that no other run
-// loads it or what it links. Found beside the program in its build tree, and in
-// <prefix>/lib/monthwright-pages/ beside <prefix>/bin/ when installed. Natively only.
+// loads it or what it links. Found beside the program in its build tree, and in the
+// modules' folder when installed (<prefix>/lib/<multiarch>/monthwright-pages/ for
+// <prefix>/bin/). Natively only.
 #pragma once
 
 #include <string>

@@ -22,7 +22,8 @@ bool ProgramModule::open(const char* name, std::string& reason) {
     std::string file = std::string("monthwright-") + name + ".so";
     std::string folder = programFolder();
     // Installed first: a build tree is a folder of its own, never <prefix>/bin.
-    for (const std::string& path : {folder + "../lib/monthwright-pages/" + file, folder + file}) {
+    std::string installed = folder + MONTHWRIGHT_MODULE_PATH "/" + file;
+    for (const std::string& path : {installed, folder + file}) {
         if (access(path.c_str(), F_OK) != 0) continue;
         library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (library) return true;
@@ -30,7 +31,7 @@ bool ProgramModule::open(const char* name, std::string& reason) {
         reason = said ? said : path + ": cannot be opened";
         return false;
     }
-    reason = folder + "../lib/monthwright-pages/" + file + " is not installed";
+    reason = installed + " is not installed";
     return false;
 }
 

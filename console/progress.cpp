@@ -31,7 +31,8 @@ void Progress::show() {
     rewrite(percent);
 }
 
-// The text is ASCII: a byte a column. The line goes out in one write, after the carriage
+// The text is ASCII: a byte a column. Too wide, it is cut after its last word that fits
+// (within a word only when none does). The line goes out in one write, after the carriage
 // return that takes the cursor back to its start.
 void Progress::rewrite(int percent) {
     shownPercent = percent;
@@ -40,7 +41,11 @@ void Progress::rewrite(int percent) {
     line += formatted(kConsoleProgress, percent, static_cast<long long>(written),
                       static_cast<long long>(years));
     std::size_t columns = line.size() - 1; // after the carriage return
-    if (columns > widest) columns = widest;
+    if (columns > widest) {
+        std::size_t blank = line.rfind(' ', widest + 1);
+        columns = blank != std::string::npos && blank > 1 ? blank - 1 : widest;
+        line.resize(columns + 1);
+    }
     if (columns < shownLength) columns = shownLength; // blanks over the longer line before
     line.resize(columns + 1, ' ');
     writeError(line);

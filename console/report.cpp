@@ -12,42 +12,31 @@ void reportUsageError(const std::string& message) {
     writeError(formatted("%s\n", kConsoleTryHelp));
 }
 
-namespace {
-
-void reportOptionValue(const char* format, const Command<ArgumentChar>& command) {
-    reportUsageError(formatted(format, shownText(command.badOption).c_str(),
-                               shownText(command.badArgument).c_str()));
-}
-
-} // namespace
-
 void reportUsageError(const Command<ArgumentChar>& command) {
-    const char* bad = nullptr;
-    std::string shown = shownText(command.badArgument);
-    const char* argument = shown.c_str();
+    const char* message = nullptr;
     switch (command.error) {
     case UsageError::kNone: return;
-    case UsageError::kUnknownOption: bad = kConsoleUnknownOption; break;
-    case UsageError::kMissingValue: bad = kConsoleMissingValue; break;
-    case UsageError::kUnwantedValue: bad = kConsoleUnwantedValue; break;
-    case UsageError::kNotAYear: bad = kConsoleNotAYear; break;
-    case UsageError::kReversedRange: bad = kConsoleReversedRange; break;
-    case UsageError::kNotAWeekday: bad = kConsoleNotAWeekday; break;
-    case UsageError::kEmptyFolder: return reportUsageError(kConsoleEmptyFolder);
+    case UsageError::kUnknownOption: message = kConsoleUnknownOption; break;
+    case UsageError::kMissingValue: message = kConsoleMissingValue; break;
+    case UsageError::kUnwantedValue: message = kConsoleUnwantedValue; break;
+    case UsageError::kNotAYear: message = kConsoleNotAYear; break;
+    case UsageError::kReversedRange: message = kConsoleReversedRange; break;
+    case UsageError::kEmptyFolder: message = kConsoleEmptyFolder; break;
+    case UsageError::kNotAWeekday: message = kConsoleNotAWeekday; break;
+    case UsageError::kNotAPaper: message = kConsoleNotAPaper; break;
+    case UsageError::kNotAMonth: message = kConsoleNotAMonth; break;
     case UsageError::kNoYear: return reportUsageError(kConsoleNoYear);
     case UsageError::kTooManyYears:
         return reportUsageError(
             formatted(kConsoleTooManyYears, static_cast<long long>(command.yearCount)));
-    case UsageError::kFirstDayNeedsOneYear: bad = kConsoleFirstDayNeedsOneYear; break;
-    case UsageError::kNotAPaper: return reportOptionValue(kConsoleNotAPaper, command);
-    case UsageError::kNotAWeekStart: return reportOptionValue(kConsoleNotAWeekStart, command);
-    case UsageError::kNotAMonth: return reportOptionValue(kConsoleNotAMonth, command);
-    case UsageError::kNeedsPrintEdition: bad = kConsoleNeedsPrintEdition; break;
-    case UsageError::kWeekNumbersNeedMonday: bad = kConsoleWeekNumbersNeedMonday; break;
-    case UsageError::kStartMonthPastLastYear: bad = kConsoleStartMonthPastLastYear; break;
+    case UsageError::kFirstDayNeedsOneYear: message = kConsoleFirstDayNeedsOneYear; break;
+    case UsageError::kStartMonthPastLastYear: message = kConsoleStartMonthPastLastYear; break;
     }
-    if (!command.badOption.empty()) {
-        return reportUsageError(formatted(bad, shownText(command.badOption).c_str()));
-    }
-    reportUsageError(formatted(bad, argument));
+    // The option first where one is named, then the argument or its value.
+    std::string option = shownText(command.badOption);
+    std::string argument = shownText(command.badArgument);
+    if (option.empty())
+        reportUsageError(formatted(message, argument.c_str()));
+    else
+        reportUsageError(formatted(message, option.c_str(), argument.c_str()));
 }

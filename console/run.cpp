@@ -8,6 +8,7 @@
 #include "console/progress.h"
 #include "console/report.h"
 #include "pages/calendar.h"
+#include "pages/page_file.h"
 #include "pages/page_writer.h"
 #include "planner/html_writer.h"
 #include "planner/sheet_plan.h"
@@ -42,25 +43,34 @@ private:
 bool loadNames(const Command<ArgumentChar>& command, PrintLanguage& language) {
     std::string option = shownText(command.languageOption);
     std::string tag = shownText(command.language);
-    if (option.empty() || isAsciiText(std::string_view(tag), "en", LetterCase::kEither))
-        return true;
-    std::string missing;
-    switch (loadLanguage(tag, language, missing)) {
+    if (option.empty() || namesEnglish(tag)) return true;
+    std::string detail;
+    LanguageLoad load = loadLanguage(tag, language, detail);
+    switch (load) {
     case LanguageLoad::kLoaded: return true;
-    case LanguageLoad::kNotListed: {
-        std::string tags;
-        for (std::size_t at = 0; at < kLanguageTagCount; ++at)
-            tags += (at ? ", " : "") + std::string(kLanguageTags[at]);
-        reportUsageError(
-            formatted(kConsoleNotALanguage, option.c_str(), tag.c_str(), tags.c_str()));
+    case LanguageLoad::kNotListed:
+        if (detail.empty()) {
+            detail = languageTagList();
+            reportUsageError(
+                formatted(kConsoleNotALanguage, option.c_str(), tag.c_str(), detail.c_str()));
+        } else {
+            reportUsageError(formatted(kConsoleNotALanguageNearest, option.c_str(), tag.c_str(),
+                                       detail.c_str()));
+        }
         return false;
-    }
+    case LanguageLoad::kRightToLeft:
+        reportUsageError(formatted(kConsoleRightToLeft, option.c_str(), tag.c_str()));
+        return false;
+    case LanguageLoad::kNoLibrary:
+        reportError(
+            formatted(kConsoleLanguageNeedsIcu, option.c_str(), tag.c_str(), detail.c_str()));
+        return false;
     case LanguageLoad::kNotInSystem:
         reportError(formatted(kConsoleLanguageNotInSystem, option.c_str(), tag.c_str()));
         return false;
     case LanguageLoad::kNameMissing:
         reportError(
-            formatted(kConsoleLanguageLacksName, option.c_str(), tag.c_str(), missing.c_str()));
+            formatted(kConsoleLanguageLacksName, option.c_str(), tag.c_str(), detail.c_str()));
         return false;
     }
     return false;
@@ -100,7 +110,8 @@ bool yearOutputOf(const Command<ArgumentChar>& command, const ArgumentText& fold
 bool checkOutputs(const Command<ArgumentChar>& command, ArgumentText& folder) {
     folder = command.folderGiven ? folderOf(command.folder) : ArgumentText();
     if (command.folderGiven && folder.empty()) {
-        reportUsageError(kConsoleEmptyFolder);
+        reportUsageError(formatted(kConsoleEmptyFolder, shownText(command.folderOption).c_str(),
+                                   shownText(command.folder).c_str()));
         return false;
     }
     YearOutput output;
@@ -120,11 +131,13 @@ void reportCannotWrite(const char* path, const WriteResult& result) {
 
 // The files of one year, in the order they are written; false when one failed, which it
 // has reported.
-// `print`: the print edition's, null for none.
+// `print`: the print edition's, null for none; `monthPages`: false for the print edition
+// alone.
 // Out of line: inlined into runCommand, GCC at -Oz makes the whole larger (by 272 bytes in
 // the Windows build, mingw-w64 GCC 12).
 __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeekday,
-                                         const PlannerOptions* print, Progress& progress) {
+                                         bool monthPages, const PlannerOptions* print,
+                                         Progress& progress) {
     FolderFailure failure;
     if (!makeFolders(output.folder, failure)) {
         progress.end();
@@ -138,17 +151,22 @@ __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeek
                               reason.c_str()));
         return false;
     }
-    std::vector<char> path(output.directory.size() + kFileNameSize);
     int weekday = firstWeekday >= 0 ? firstWeekday : gregorianFirstWeekday(output.year);
-    WriteResult pages =
-        writePageSet(output.year, weekday, output.directory.c_str(), path.data(), path.size());
-    if (!pages.written()) {
-        progress.end();
-        reportCannotWrite(path.data(), pages);
-        return false;
+    if (monthPages) {
+        std::vector<char> path(output.directory.size() + kFileNameSize);
+        WriteResult pages =
+            writePageSet(output.year, weekday, output.directory.c_str(), path.data(), path.size());
+        if (!pages.written()) {
+            progress.end();
+            reportCannotWrite(path.data(), pages);
+            return false;
+        }
+        // Only after all twelve pages, which it prints.
+        if (!print || interrupted()) return true;
+    } else {
+        // Alone, it clears what ended runs left, as the pages would.
+        removeLeftovers(output.directory.c_str());
     }
-    if (!print || interrupted()) return true;
-    // Only after all twelve pages, which it prints.
     std::string file = output.directory + kPrintEditionFile;
     SheetPlan plan;
     planSheets(output.year, weekday, *print, plan); // the command's options plan any year
@@ -173,21 +191,25 @@ ExitStatus show(const std::string& text) {
 } // namespace
 
 ExitStatus runCommand(const Command<ArgumentChar>& command) {
-    if (command.error != UsageError::kNone) {
-        reportUsageError(command);
-        return kUsageError;
-    }
     switch (command.action) {
     case Action::kHelp: return show(kConsoleHelp);
     case Action::kVersion:
         return show(std::string(kConsoleName) + " " VERSION_FULL_TEXT "\n" PROGRAM_COPYRIGHT "\n");
     case Action::kWrite: break;
     }
+    // --lang's tag is checked in its place among the arguments: it is the error when it
+    // comes before the one the reader found.
+    PrintLanguage language;
+    bool noError = command.error == UsageError::kNone;
+    if ((noError || command.languageAt < command.errorAt) && !loadNames(command, language))
+        return kUsageError;
+    if (!noError) {
+        reportUsageError(command);
+        return kUsageError;
+    }
     ArgumentText folder;
     if (!checkOutputs(command, folder)) return kUsageError;
     PlannerOptions print = printOptionsOf(command);
-    PrintLanguage language;
-    if (!loadNames(command, language)) return kUsageError;
     if (!language.tag.empty()) print.language = &language;
     Progress progress(static_cast<int>(command.years.size()), errorOutputIsTerminal(),
                       errorTerminalWidth());
@@ -195,8 +217,8 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
     for (std::int32_t year : command.years) {
         if (interrupted()) break;
         yearOutputOf(command, folder, year, output); // usable: checkOutputs said so
-        if (!writeYear(output, command.firstWeekday, command.printEdition ? &print : nullptr,
-                       progress))
+        if (!writeYear(output, command.firstWeekday, command.monthPages,
+                       command.printEdition ? &print : nullptr, progress))
             return kNotAllWritten;
         progress.yearWritten();
     }

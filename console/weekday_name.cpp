@@ -8,31 +8,41 @@ namespace {
 const char* const kFullWeekdayNames[kDaysPerWeek] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                      "Thursday", "Friday", "Saturday"};
 
-} // namespace
-
-template <class Char> int weekdayFromText(std::basic_string_view<Char> text) {
-    if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + kDaysPerWeek) return text[0] - '0';
-    for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
-        if (isAsciiText(text, kWeekdayNames[weekday], LetterCase::kEither) ||
-            isAsciiText(text, kFullWeekdayNames[weekday], LetterCase::kEither))
-            return weekday;
+// Which of `names` `text` begins, with three letters or more; -1 for none. The first
+// three letters of each name are its own.
+template <class Char>
+int nameFromText(std::basic_string_view<Char> text, const char* const* names, int count) {
+    for (int at = 0; at < count; ++at) {
+        std::string_view name = names[at];
+        if (text.size() >= 3 && text.size() <= name.size() &&
+            isAsciiText(text, name.substr(0, text.size()), LetterCase::kEither))
+            return at;
     }
     return -1;
 }
 
-template <class Char> int monthFromText(std::basic_string_view<Char> text) {
-    for (int month = 0; month < kMonthsPerYear; ++month) {
-        std::string_view name = kMonthNames[month];
-        if (isAsciiText(text, name, LetterCase::kEither) ||
-            isAsciiText(text, name.substr(0, 3), LetterCase::kEither))
-            return month;
-    }
+// Decimal digits, any leading zeros among them, from `least` to `most`; -1 otherwise.
+template <class Char> int numberFromText(std::basic_string_view<Char> text, int least, int most) {
+    if (text.empty()) return -1;
     int number = 0;
     for (Char digit : text) {
-        if (digit < '0' || digit > '9' || number > kMonthsPerYear) return -1;
+        if (!isAsciiDigit(digit)) return -1;
         number = number * 10 + (digit - '0');
+        if (number > most) return -1;
     }
-    return text.empty() || text[0] == '0' || number > kMonthsPerYear ? -1 : number - 1;
+    return number < least ? -1 : number;
+}
+
+} // namespace
+
+template <class Char> int weekdayFromText(std::basic_string_view<Char> text) {
+    int number = numberFromText(text, 0, kDaysPerWeek - 1);
+    return number >= 0 ? number : nameFromText(text, kFullWeekdayNames, kDaysPerWeek);
+}
+
+template <class Char> int monthFromText(std::basic_string_view<Char> text) {
+    int number = numberFromText(text, 1, kMonthsPerYear);
+    return number >= 0 ? number - 1 : nameFromText(text, kMonthNames, kMonthsPerYear);
 }
 
 template int weekdayFromText(std::basic_string_view<char>);

@@ -34,46 +34,57 @@ inline constexpr char kConsoleName[] = "monthwright-pages";
 
 inline constexpr char kConsoleHelp[] =
     "Usage: monthwright-pages [options] YEAR...\n"
-    "Write the twelve month pages of each YEAR, 0.htm (January) to 11.htm (December):\n"
-    "the pages that Monthwright's Generate writes.\n"
+    "Write the twelve month pages of each YEAR, 0.htm (January) to 11.htm\n"
+    "(December): the pages that Monthwright's Generate writes.\n"
     "\n"
     "A YEAR is a whole number from -2147483648 to 2147483647 (a negative number is a\n"
     "year, never an option) or a range FROM..TO. Each year named is written once, in\n"
     "ascending order; one run writes at most 10000 years.\n"
     "\n"
-    "  -o, --output DIR     write into the folder DIR (default: the current folder);\n"
-    "                       with one YEAR that is not a range the pages go into DIR,\n"
-    "                       otherwise into DIR" CONSOLE_SEPARATOR "YEAR" CONSOLE_SEPARATOR
-    " for each year. Missing folders\n"
-    "                       are created.\n"
-    "  -d, --first-day DAY  the weekday of 1 January: Sun to Sat or Sunday to Saturday\n"
-    "                       in any case, or 0 to 6 from Sunday; only with one YEAR\n"
-    "                       that is not a range. Without it each year has its own\n"
-    "                       Gregorian weekday.\n"
+    "  -o, --output DIR     write into the folder DIR (default: the current folder):\n"
+    "                       one YEAR, named once or more, straight into DIR,\n"
+    "                       several or a range into DIR" CONSOLE_SEPARATOR "YEAR" CONSOLE_SEPARATOR
+    " for each year. Missing\n"
+    "                       folders are created.\n"
+    "  -d, --first-day DAY  the weekday of 1 January, only with one YEAR that is not\n"
+    "                       a range; without it each year has its own Gregorian\n"
+    "                       weekday\n"
     "      --print-edition  also write print.htm beside each year's pages: the whole\n"
-    "                       year to print as a planner, a month a sheet, a ruled line\n"
-    "                       for each day and lines for notes (A4 or US Letter, at the\n"
-    "                       browser's settings)\n"
+    "                       year to print as a planner, a month a sheet, a ruled\n"
+    "                       line for each day and lines for notes (A4 or US Letter,\n"
+    "                       at the browser's settings)\n"
+    "      --print-only     write print.htm alone, without the month pages\n"
     "  -h, --help           show this help and stop\n"
     "      --version        show the version and stop\n"
     "  --                   end the options: every later argument is a YEAR\n"
     "\n"
-    "The print edition's own options (only with --print-edition; values in any case):\n"
+    "A DAY is a weekday's name or its first three letters or more (Sun, Tues,\n"
+    "Thursday), or 0 to 6 from Sunday; a month M is a month's name or its first\n"
+    "three letters or more (Sep, Sept, September), or 1 to 12. Names are taken in\n"
+    "any case, numbers with leading zeros.\n"
+    "\n"
+    "The print edition's own options, each of which makes the print edition:\n"
     "      --paper NAME     lay the months out for the paper NAME: a4, letter, a5,\n"
     "                       half-letter (5.5 x 8.5 in) or legal; on a5 and\n"
     "                       half-letter a month takes two sheets\n"
-    "      --week-numbers   the ISO 8601 week, W01 to W53, on each Monday and 1st;\n"
-    "                       weeks start on Monday\n"
-    "      --week-start DAY\n"
-    "                       set each week apart from the one before, starting on\n"
-    "                       DAY (as -d takes it); with --week-numbers only Mon\n"
+    "      --week-numbers   the week, W01 to W53, on each week's first day and each\n"
+    "                       1st: from Monday ISO 8601's weeks, from another day the\n"
+    "                       weeks whose first holds 1 January\n"
+    "      --week-start DAY weeks start on DAY (with --week-numbers, Monday unless\n"
+    "                       given), each set apart from the one before\n"
     "      --start-month M  twelve months from month M of the YEAR, into the next\n"
-    "                       year: 1 to 12, Jan to Dec or January to December\n"
-    "      --lang TAG       month and weekday names and headings in the language TAG,\n"
-    "                       from the system's locale data: cs, da, de, el, es, fi,\n"
-    "                       fr, hu, it, ja, ko, nb, nl, pl, pt, pt-BR, ro, ru, sk,\n"
-    "                       sv, tr, uk, zh (en, the default: English)\n"
-
+    "                       year\n"
+    "      --lang TAG       month and weekday names and headings in the language\n"
+    "                       TAG, from the system's locale data (default: English)\n"
+    "\n"
+    "TAG is one of: af, am, az, be, bg, bn, bs, ca, cs, cy, da, de, de-AT, de-CH,\n"
+    "el, en-US, en-GB, es, es-MX, et, eu, fi, fil, fr, fr-CA, ga, gl, gu, hi, hr,\n"
+    "hu, hy, id, is, it, ja, kk, km, kn, ko, ky, lo, lt, lv, mk, ml, mn, mr, ms, my,\n"
+    "nb, ne, nl, nn, no, pa, pl, pt-BR, pt-PT, ro, ru, si, sk, sl, sq, sr-Cyrl,\n"
+    "sr-Latn, sv, sw, ta, te, tr, uk, uz, vi, zh-CN, zh-TW, zu.\n"
+    "A tag with the script or the region that its language implies is the same\n"
+    "(de-DE is de, zh-Hant is zh-TW, sr is sr-Cyrl). Right-to-left languages are not\n"
+    "taken yet.\n"
     "\n"
 #ifdef _WIN32
     "A folder's name must be one that this program can pass on exactly: every\n"
@@ -102,30 +113,48 @@ inline constexpr char kConsoleNotAYear[] =
     "'%s' is not a year: a year is a whole number from -2147483648 to 2147483647, or a "
     "range FROM..TO";
 inline constexpr char kConsoleReversedRange[] = "'%s' is not a range: FROM comes after TO";
+// An option's value that it does not take: the first %s is the option as typed, the
+// second the value.
 inline constexpr char kConsoleNotAWeekday[] =
-    "'%s' is not a weekday: give Sun to Sat, Sunday to Saturday, or 0 to 6";
-// The print edition's options; the first %s is the option as typed, the second its value.
+    "%s '%s': not a weekday; give its name or its first three letters or more (Sun, Tues, "
+    "Thursday) in any case, or 0 to 6 from Sunday";
+inline constexpr char kConsoleNotAMonth[] =
+    "%s '%s': not a month; give its name or its first three letters or more (Sep, Sept, "
+    "September) in any case, or 1 to 12";
 inline constexpr char kConsoleNotAPaper[] =
     "%s '%s': not a paper; give a4, letter, a5, half-letter or legal";
-inline constexpr char kConsoleNotAWeekStart[] =
-    "%s '%s': not a weekday; give Sun to Sat, Sunday to Saturday, or 0 to 6";
-inline constexpr char kConsoleNotAMonth[] =
-    "%s '%s': not a month; give 1 to 12, Jan to Dec, or January to December";
+inline constexpr char kConsoleEmptyFolder[] = "%s '%s': the output folder's name is empty";
 // %s is the option as typed.
-inline constexpr char kConsoleNeedsPrintEdition[] = "%s goes only with --print-edition";
-inline constexpr char kConsoleWeekNumbersNeedMonday[] =
-    "%s: ISO weeks start on Monday; with --week-numbers leave it out or give Mon";
 inline constexpr char kConsoleStartMonthPastLastYear[] =
     "%s: twelve months from a month after January run past the year 2147483647";
-// --lang, checked before anything is written: the option as typed, the tag, and (for
-// kConsoleNotALanguage) the tags it takes or (kConsoleLanguageLacksName) what is lacking.
+// --lang, checked before anything is written: the option as typed, the tag, and the
+// nearest tag taken, the tags taken, or what is lacking.
+inline constexpr char kConsoleNotALanguageNearest[] =
+    "%s '%s': not a language this program has names for; the nearest it has is %s";
 inline constexpr char kConsoleNotALanguage[] =
     "%s '%s': not a language this program has names for; give one of %s";
+inline constexpr char kConsoleRightToLeft[] =
+    "%s '%s': this language is written from right to left, which the print edition does "
+    "not lay out yet";
 inline constexpr char kConsoleLanguageNotInSystem[] =
     "%s '%s': the system's locale data does not hold this language itself";
 inline constexpr char kConsoleLanguageLacksName[] =
     "%s '%s': the system's locale data for this language lacks %s";
-inline constexpr char kConsoleEmptyFolder[] = "the output folder's name is empty";
+// Natively, without ICU: what it lacks is kConsoleIcuLibrary, with the library's name
+// and the Debian package that brings it.
+inline constexpr char kConsoleLanguageNeedsIcu[] = "%s '%s': this language needs %s";
+inline constexpr char kConsoleIcuLibrary[] =
+    "ICU's library %s, which cannot be opened; Debian's package %s brings it";
+// What kConsoleLanguageLacksName says is lacking; %d: the month from 1, the weekday from
+// 0 = Sunday.
+inline constexpr char kConsoleLacksYearMonthForm[] = "a year-and-month form";
+inline constexpr char kConsoleLacksYearMonthFields[] =
+    "a year-and-month form of only a year and a month";
+inline constexpr char kConsoleLacksYearAndMonth[] =
+    "a year-and-month form with one year and one month";
+inline constexpr char kConsoleLacksMonthName[] = "the name of month %d";
+inline constexpr char kConsoleLacksWeekdayName[] = "the abbreviation of weekday %d";
+inline constexpr char kConsoleLacksShortWeekdayName[] = "the shortest name of weekday %d";
 inline constexpr char kConsoleNoYear[] = "no YEAR given";
 // %lld is the number of distinct years named.
 inline constexpr char kConsoleTooManyYears[] = "%lld years named; one run writes at most 10000";

@@ -39,6 +39,11 @@ Command<char> read(const Arguments& arguments) {
     EXPECT_EQ(wideCommand.weekStart, command.weekStart);
     EXPECT_EQ(wideCommand.startMonth, command.startMonth);
     EXPECT_EQ(wideCommand.language, wideOf(command.language));
+    EXPECT_EQ(wideCommand.languageOption, wideOf(command.languageOption));
+    EXPECT_EQ(wideCommand.languageAt, command.languageAt);
+    EXPECT_EQ(wideCommand.monthPages, command.monthPages);
+    EXPECT_EQ(wideCommand.errorAt, command.errorAt);
+    EXPECT_EQ(wideCommand.folderOption, wideOf(command.folderOption));
     return command;
 }
 
@@ -64,7 +69,9 @@ TEST(ReadCommand, TakesTheYearsDistinctAndInOrder) {
         {{"2147483647"}, {INT32_MAX}, false},
         {{"-2147483648"}, {INT32_MIN}, false},
         {{"2026", "2024", "2025"}, {2024, 2025, 2026}, true},
-        {{"2024", "2024"}, {2024}, true},
+        // One year named twice is one year, straight into the folder; a range never is.
+        {{"2024", "2024"}, {2024}, false},
+        {{"2024", "+2024", "02024"}, {2024}, false},
         {{"2020..2022"}, {2020, 2021, 2022}, true},
         {{"2024..2024"}, {2024}, true},
         {{"-2..1"}, {-2, -1, 0, 1}, true},
@@ -138,6 +145,9 @@ TEST(ReadCommand, TakesTheOptionsInEveryForm) {
         {{"--first-day=Thu", "2024"}, "", 4},
         {{"2024", "-d", "6", "-d", "tue"}, "", 2},
         {{"-d", "1", "-o", "out", "--", "-2024"}, "out", 1},
+        {{"-d", "THURS", "2024"}, "", 4},
+        {{"--first-day=06", "2024"}, "", 6},
+        {{"-d", "mon", "2024", "2024"}, "", 1},
     };
     for (const Case& c : cases) {
         Command<char> command = read(c.arguments);
@@ -151,13 +161,33 @@ TEST(ReadCommand, TakesTheOptionsInEveryForm) {
     }
 }
 
-TEST(ReadCommand, PrintEditionOnlyWhenAskedFor) {
-    EXPECT_FALSE(read({"2024"}).printEdition);
-    for (const Arguments& arguments : {Arguments{"--print-edition", "2024"},
-                                       Arguments{"2024..2026", "--print-edition", "-o", "x"}}) {
-        Command<char> command = read(arguments);
-        EXPECT_EQ(command.error, UsageError::kNone) << shown(arguments);
-        EXPECT_TRUE(command.printEdition) << shown(arguments);
+// --print-edition, --print-only or any of the edition's own options, each alone, make it.
+TEST(ReadCommand, PrintEditionWhenAskedForOrByItsOwnOptions) {
+    struct Case {
+        Arguments arguments;
+        bool printEdition;
+        bool monthPages;
+    };
+    const Case cases[] = {
+        {{"2024"}, false, true},
+        {{"-o", "x", "-d", "mon", "2024"}, false, true},
+        {{"--print-edition", "2024"}, true, true},
+        {{"2024..2026", "--print-edition", "-o", "x"}, true, true},
+        {{"--print-only", "2024"}, true, false},
+        {{"--print-only", "--print-edition", "2024"}, true, false},
+        {{"--paper", "a5", "2024"}, true, true},
+        {{"2024", "--week-numbers"}, true, true},
+        {{"--week-start=sun", "2024"}, true, true},
+        {{"--start-month", "sept", "2024"}, true, true},
+        {{"--lang", "de", "2024"}, true, true},
+        {{"--print-only", "--lang=pl", "2024..2025"}, true, false},
+    };
+    for (const Case& c : cases) {
+        Command<char> command = read(c.arguments);
+        SCOPED_TRACE(shown(c.arguments));
+        EXPECT_EQ(command.error, UsageError::kNone);
+        EXPECT_EQ(command.printEdition, c.printEdition);
+        EXPECT_EQ(command.monthPages, c.monthPages);
     }
 }
 
@@ -186,6 +216,11 @@ TEST(ReadCommand, TakesThePrintEditionsOptionsInEveryForm) {
         {{"--week-start", "sun"}, none, false, 0, 0, ""},
         {{"--week-start=SATURDAY"}, none, false, 6, 0, ""},
         {{"--week-start", "3", "--week-start", "tue"}, none, false, 2, 0, ""},
+        {{"--week-start", "tues"}, none, false, 2, 0, ""},
+        {{"--week-start=006"}, none, false, 6, 0, ""},
+        // Week numbers from any day; from Monday unless one is given.
+        {{"--week-numbers", "--week-start", "sun"}, none, true, 0, 0, ""},
+        {{"--week-start=SAT", "--week-numbers"}, none, true, 6, 0, ""},
         {{"--start-month", "1"}, none, false, -1, 0, ""},
         {{"--start-month", "9"}, none, false, -1, 8, ""},
         {{"--start-month=12"}, none, false, -1, 11, ""},
@@ -193,6 +228,9 @@ TEST(ReadCommand, TakesThePrintEditionsOptionsInEveryForm) {
         {{"--start-month", "SEPTEMBER"}, none, false, -1, 8, ""},
         {{"--start-month=mAy"}, none, false, -1, 4, ""},
         {{"--start-month", "3", "--start-month", "Jan"}, none, false, -1, 0, ""},
+        {{"--start-month", "09"}, none, false, -1, 8, ""},
+        {{"--start-month=sept"}, none, false, -1, 8, ""},
+        {{"--start-month", "Octob"}, none, false, -1, 9, ""},
         {{"--lang", "de"}, none, false, -1, 0, "de"},
         {{"--lang=pt-BR", "--lang", "ja"}, none, false, -1, 0, "ja"},
     };
@@ -223,12 +261,16 @@ TEST(ReadCommand, RefusesAPrintEditionValueNamingTheOption) {
         {{"--paper=A4 "}, UsageError::kNotAPaper, "--paper", "A4 "},
         {{"--paper", "half letter"}, UsageError::kNotAPaper, "--paper", "half letter"},
         {{"--paper="}, UsageError::kNotAPaper, "--paper", ""},
-        {{"--week-start", "monday."}, UsageError::kNotAWeekStart, "--week-start", "monday."},
-        {{"--week-start=7"}, UsageError::kNotAWeekStart, "--week-start", "7"},
+        {{"--week-start", "monday."}, UsageError::kNotAWeekday, "--week-start", "monday."},
+        {{"--week-start=7"}, UsageError::kNotAWeekday, "--week-start", "7"},
+        {{"--week-start", "mo"}, UsageError::kNotAWeekday, "--week-start", "mo"},
         {{"--start-month", "0"}, UsageError::kNotAMonth, "--start-month", "0"},
         {{"--start-month", "13"}, UsageError::kNotAMonth, "--start-month", "13"},
-        {{"--start-month=09"}, UsageError::kNotAMonth, "--start-month", "09"},
-        {{"--start-month", "Sept"}, UsageError::kNotAMonth, "--start-month", "Sept"},
+        {{"--start-month=013"}, UsageError::kNotAMonth, "--start-month", "013"},
+        {{"--start-month", "Septembre"}, UsageError::kNotAMonth, "--start-month", "Septembre"},
+        {{"-d", "Sonday"}, UsageError::kNotAWeekday, "-d", "Sonday"},
+        {{"--first-day=7"}, UsageError::kNotAWeekday, "--first-day", "7"},
+        {{"-o", ""}, UsageError::kEmptyFolder, "-o", ""},
         {{"--start-month", "-1"}, UsageError::kNotAMonth, "--start-month", "-1"},
         {{"--start-month", ""}, UsageError::kNotAMonth, "--start-month", ""},
         {{"--start-month", "99999999999"}, UsageError::kNotAMonth, "--start-month", "99999999999"},
@@ -248,8 +290,7 @@ TEST(ReadCommand, RefusesAPrintEditionValueNamingTheOption) {
     EXPECT_EQ(read({"2025", "--print-edition", "--lang"}).error, UsageError::kMissingValue);
 }
 
-// Checks of the whole, after the arguments' own errors, --help and --version: the
-// print edition's options without it, ISO weeks from another day, the last year.
+// Checks of the whole, after the arguments' own errors: twelve months past the last year.
 TEST(ReadCommand, ChecksThePrintEditionsOptionsAsAWhole) {
     struct Case {
         Arguments arguments;
@@ -257,20 +298,7 @@ TEST(ReadCommand, ChecksThePrintEditionsOptionsAsAWhole) {
         std::string option;
     };
     const Case cases[] = {
-        {{"--paper", "a5", "2025"}, UsageError::kNeedsPrintEdition, "--paper"},
-        {{"2025", "--week-numbers", "--paper=a4"},
-         UsageError::kNeedsPrintEdition,
-         "--week-numbers"},
-        {{"--week-start", "sun", "2025"}, UsageError::kNeedsPrintEdition, "--week-start"},
-        {{"--start-month=9", "2025"}, UsageError::kNeedsPrintEdition, "--start-month"},
-        {{"--lang", "de", "2025"}, UsageError::kNeedsPrintEdition, "--lang"},
-        {{"--print-edition", "--week-numbers", "--week-start", "sun", "2025"},
-         UsageError::kWeekNumbersNeedMonday,
-         "--week-start"},
-        {{"--print-edition", "--week-start=6", "--week-numbers", "2025"},
-         UsageError::kWeekNumbersNeedMonday,
-         "--week-start"},
-        {{"--print-edition", "--start-month", "2", "2147483647"},
+        {{"--start-month", "2", "2147483647"},
          UsageError::kStartMonthPastLastYear,
          "--start-month"},
         {{"--print-edition", "--start-month=dec", "2147483640..2147483647"},
@@ -278,9 +306,7 @@ TEST(ReadCommand, ChecksThePrintEditionsOptionsAsAWhole) {
          "--start-month"},
         // The arguments' own errors come first.
         {{"--paper", "a5", "2025x"}, UsageError::kNotAYear, ""},
-        {{"--week-numbers", "--week-start", "sun", "--paper", "a3", "2025"},
-         UsageError::kNotAPaper,
-         "--paper"},
+        {{"--start-month", "2", "2147483647", "--paper", "a3"}, UsageError::kNotAPaper, "--paper"},
         {{"--paper", "a5"}, UsageError::kNoYear, ""},
     };
     for (const Case& c : cases) {
@@ -289,16 +315,58 @@ TEST(ReadCommand, ChecksThePrintEditionsOptionsAsAWhole) {
         EXPECT_EQ(command.error, c.error);
         EXPECT_EQ(command.badOption, c.option);
     }
-    EXPECT_EQ(read({"--paper", "a5", "2025", "--help"}).action, Action::kHelp);
-    EXPECT_EQ(read({"--week-numbers", "--week-start=sun", "--version"}).action, Action::kVersion);
     // January of the last year is twelve months within it.
-    EXPECT_EQ(read({"--print-edition", "--start-month", "1", "2147483647"}).error,
-              UsageError::kNone);
-    EXPECT_EQ(read({"--print-edition", "--start-month", "12", "2147483646"}).error,
-              UsageError::kNone);
+    EXPECT_EQ(read({"--start-month", "1", "2147483647"}).error, UsageError::kNone);
+    EXPECT_EQ(read({"--start-month", "12", "2147483646"}).error, UsageError::kNone);
 }
 
-TEST(ReadCommand, HelpOrVersionWhenItComesBeforeAnyError) {
+// The first error in the order of the arguments is the one reported, by its option's name
+// whatever follows it; its place is kept, and --lang's, whose tag the run checks.
+TEST(ReadCommand, TheFirstErrorInTheOrderOfTheArguments) {
+    struct Case {
+        Arguments arguments;
+        UsageError error;
+        std::string option;
+        std::string bad;
+        std::size_t at;
+    };
+    const Case cases[] = {
+        {{"--paper", "a3", "2025x"}, UsageError::kNotAPaper, "--paper", "a3", 0},
+        {{"2025x", "--paper", "a3"}, UsageError::kNotAYear, "", "2025x", 0},
+        {{"2025", "-d", "x", "-d", "y"}, UsageError::kNotAWeekday, "-d", "x", 1},
+        {{"--week-start", "x", "--start-month", "y", "2025"},
+         UsageError::kNotAWeekday,
+         "--week-start",
+         "x",
+         0},
+        {{"-o", "out", "--start-month=y", "-o", ""},
+         UsageError::kNotAMonth,
+         "--start-month",
+         "y",
+         2},
+        {{"--frob", "--paper", "a3"}, UsageError::kUnknownOption, "", "--frob", 0},
+        {{"2025", "--paper"}, UsageError::kMissingValue, "", "--paper", 1},
+        {{"--lang", "de", "-d", "mon", "1..2"}, UsageError::kFirstDayNeedsOneYear, "-d", "", 5},
+        {{"--lang", "de"}, UsageError::kNoYear, "", "", 2},
+    };
+    for (const Case& c : cases) {
+        Command<char> command = read(c.arguments);
+        SCOPED_TRACE(shown(c.arguments));
+        EXPECT_EQ(command.error, c.error);
+        EXPECT_EQ(command.badOption, c.option);
+        EXPECT_EQ(command.badArgument, c.bad);
+        EXPECT_EQ(command.errorAt, c.at);
+    }
+    Command<char> command = read({"2025x", "--lang=xx", "--lang", "de"});
+    EXPECT_EQ(command.language, "de");
+    EXPECT_EQ(command.languageOption, "--lang");
+    EXPECT_EQ(command.languageAt, 2u);
+    EXPECT_EQ(command.errorAt, 0u);
+}
+
+// --help or --version anywhere before "--" decides, whatever else the line holds; the
+// first of the two if both are there. An option's value is not an option.
+TEST(ReadCommand, HelpOrVersionAnywhereBeforeTheEndOfTheOptions) {
     struct Case {
         Arguments arguments;
         Action action;
@@ -310,10 +378,15 @@ TEST(ReadCommand, HelpOrVersionWhenItComesBeforeAnyError) {
         {{"--version"}, Action::kVersion, UsageError::kNone},
         {{"-h", "2024x"}, Action::kHelp, UsageError::kNone},
         {{"--version", "--help"}, Action::kVersion, UsageError::kNone},
-        {{"-d", "7", "--help"}, Action::kWrite, UsageError::kNotAWeekday},
-        {{"2024x", "--version"}, Action::kWrite, UsageError::kNotAYear},
+        {{"-d", "7", "--help"}, Action::kHelp, UsageError::kNone},
+        {{"2024x", "--version"}, Action::kVersion, UsageError::kNone},
+        {{"--frobnicate", "-h"}, Action::kHelp, UsageError::kNone},
+        {{"--paper", "a3", "--lang", "xx", "--version"}, Action::kVersion, UsageError::kNone},
         {{"1..20000", "-h"}, Action::kHelp, UsageError::kNone},
+        {{"-h", "--", "-x"}, Action::kHelp, UsageError::kNone},
         {{"--", "-h"}, Action::kWrite, UsageError::kNotAYear},
+        {{"2024", "--help=yes"}, Action::kWrite, UsageError::kUnwantedValue},
+        {{"-o", "--help"}, Action::kWrite, UsageError::kNoYear},
     };
     for (const Case& c : cases) {
         Command<char> command = read(c.arguments);
@@ -389,6 +462,7 @@ TEST(ReadCommand, RefusesOptionsItDoesNotTake) {
         {{"2024", "--output"}, UsageError::kMissingValue, "--output"},
         {{"2024", "-d"}, UsageError::kMissingValue, "-d"},
         {{"-d", "Sonday", "2024"}, UsageError::kNotAWeekday, "Sonday"},
+        {{"-d", "Su", "2024"}, UsageError::kNotAWeekday, "Su"},
         {{"--first-day=", "2024"}, UsageError::kNotAWeekday, ""},
         {{"-d-1", "2024"}, UsageError::kNotAWeekday, "-1"},
         {{"-o", "", "2024"}, UsageError::kEmptyFolder, ""},
@@ -413,7 +487,6 @@ TEST(ReadCommand, ChecksTheWholeAfterTheArguments) {
         {{"--"}, UsageError::kNoYear},
         {{"-d", "1"}, UsageError::kNoYear},
         {{"-d", "mon", "2024", "2025"}, UsageError::kFirstDayNeedsOneYear},
-        {{"-d", "mon", "2024", "2024"}, UsageError::kFirstDayNeedsOneYear},
         {{"-d", "mon", "2024..2024"}, UsageError::kFirstDayNeedsOneYear},
         {{"-d", "mon", "1..20000"}, UsageError::kTooManyYears},
     };
@@ -446,15 +519,18 @@ TEST(ReadCommand, WideArgumentsAreReadByTheSameRules) {
     EXPECT_EQ(command.folder, L"C:\\\xFF30\x8868\\");
 }
 
-TEST(WeekdayFromText, TakesTheNamesInAnyCaseAndTheNumbers) {
+TEST(WeekdayFromText, TakesTheNamesAndTheirBeginningsInAnyCaseAndTheNumbers) {
     struct Case {
         const char* text;
         int weekday;
     };
     const Case cases[] = {
-        {"Sun", 0},     {"sunday", 0}, {"SUNDAY", 0},    {"mon", 1}, {"mOnDaY", 1},   {"Tue", 2},
-        {"TUESDAY", 2}, {"wed", 3},    {"Wednesday", 3}, {"THU", 4}, {"thursday", 4}, {"Fri", 5},
-        {"friday", 5},  {"sat", 6},    {"Saturday", 6},  {"0", 0},   {"3", 3},        {"6", 6},
+        {"Sun", 0},      {"sunday", 0},  {"SUNDAY", 0},  {"mon", 1},       {"mOnDaY", 1},
+        {"Tue", 2},      {"TUESDAY", 2}, {"wed", 3},     {"Wednesday", 3}, {"THU", 4},
+        {"thursday", 4}, {"Fri", 5},     {"friday", 5},  {"sat", 6},       {"Saturday", 6},
+        {"0", 0},        {"3", 3},       {"6", 6},       {"Tues", 2},      {"tues", 2},
+        {"THURS", 4},    {"thur", 4},    {"Sund", 0},    {"wednes", 3},    {"SATURD", 6},
+        {"00", 0},       {"06", 6},      {"0000003", 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(weekdayFromText(std::string_view(c.text)), c.weekday) << c.text;
@@ -463,17 +539,32 @@ TEST(WeekdayFromText, TakesTheNamesInAnyCaseAndTheNumbers) {
 }
 
 TEST(WeekdayFromText, RefusesEverythingElse) {
-    const char* refused[] = {"",        "Su",   "Sund", "Sundays",   "Tues", "Thur",
-                             "Sonntag", " Sun", "Sun ", "7",         "-1",   "00",
-                             "06",      "+1",   "1.0",  "S\xC3\xBCn"};
+    const char* refused[] = {"",
+                             "Su",
+                             "S",
+                             "Sundays",
+                             "Tuesd.",
+                             "Thurz",
+                             "Sonntag",
+                             " Sun",
+                             "Sun ",
+                             "7",
+                             "-1",
+                             "007",
+                             "+1",
+                             "1.0",
+                             "S\xC3\xBCn",
+                             "0x1",
+                             "99999999999999999999"};
     for (const char* text : refused)
         EXPECT_EQ(weekdayFromText(std::string_view(text)), -1) << text;
     // Look-alikes of the ASCII letters, and marks after them, are not the names.
     EXPECT_EQ(weekdayFromText(std::wstring_view(L"\xFF53un")), -1);
     EXPECT_EQ(weekdayFromText(std::wstring_view(L"Mon\x0301")), -1);
+    EXPECT_EQ(weekdayFromText(std::wstring_view(L"\xFF13")), -1); // full-width 3
 }
 
-TEST(MonthFromText, TakesTheNamesInAnyCaseAndTheNumbers) {
+TEST(MonthFromText, TakesTheNamesAndTheirBeginningsInAnyCaseAndTheNumbers) {
     struct Case {
         const char* text;
         int month;
@@ -483,6 +574,8 @@ TEST(MonthFromText, TakesTheNamesInAnyCaseAndTheNumbers) {
         {"JANUARY", 0}, {"Feb", 1},       {"february", 1}, {"mar", 2},       {"April", 3},
         {"may", 4},     {"MAY", 4},       {"jun", 5},      {"July", 6},      {"aug", 7},
         {"Sep", 8},     {"september", 8}, {"oct", 9},      {"NOVEMBER", 10}, {"Dec", 11},
+        {"01", 0},      {"09", 8},        {"0012", 11},    {"sept", 8},      {"SEPT", 8},
+        {"Janu", 0},    {"Januar", 0},    {"marc", 2},     {"Octob", 9},     {"decem", 11},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(monthFromText(std::string_view(c.text)), c.month) << c.text;
@@ -491,9 +584,9 @@ TEST(MonthFromText, TakesTheNamesInAnyCaseAndTheNumbers) {
 }
 
 TEST(MonthFromText, RefusesEverythingElse) {
-    const char* refused[] = {"",    "0",          "13",  "01",        "+1",   "-1",
-                             "1.0", " 1",         "Ja",  "Janu",      "Sept", "Januar",
-                             "Mai", "m\xC3\xA4r", "100", "4294967297"};
+    const char* refused[] = {"",    "0",    "00",         "13",  "013",        "+1",
+                             "-1",  "1.0",  " 1",         "Ja",  "Se",         "Septembre",
+                             "Mai", "Juni", "m\xC3\xA4r", "100", "4294967297", "Januarys"};
     for (const char* text : refused)
         EXPECT_EQ(monthFromText(std::string_view(text)), -1) << text;
     EXPECT_EQ(monthFromText(std::wstring_view(L"\xFF11")), -1); // full-width 1

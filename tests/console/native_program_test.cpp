@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unicode/uvernum.h>
 
 #include "pages/calendar.h"
 #include "planner/html_writer.h"
@@ -152,6 +153,13 @@ TEST_F(NativeProgram, TakesFoldersFarLongerThanTheWindowProgram) {
     expectYearIn(folder, 2024, 1);
 }
 
+const std::string notAWeekday =
+    ": not a weekday; give its name or its first three letters or more (Sun, Tues, Thursday) "
+    "in any case, or 0 to 6 from Sunday";
+const std::string notAMonth =
+    ": not a month; give its name or its first three letters or more (Sep, Sept, September) "
+    "in any case, or 1 to 12";
+
 TEST_F(NativeProgram, UsageErrorsNameTheArgumentAndWriteNothing) {
     const std::string notAYear =
         "' is not a year: a year is a whole number from -2147483648 to 2147483647, or a "
@@ -174,10 +182,11 @@ TEST_F(NativeProgram, UsageErrorsNameTheArgumentAndWriteNothing) {
         {{"--help=me"}, "option '--help=me' takes no argument"},
         {{"2024", "-o"}, "option '-o' needs an argument"},
         {{"2024", "--first-day"}, "option '--first-day' needs an argument"},
-        {{"-d", "Sonday", "2024"},
-         "'Sonday' is not a weekday: give Sun to Sat, Sunday to Saturday, or 0 to 6"},
-        {{"-d7", "2024"}, "'7' is not a weekday: give Sun to Sat, Sunday to Saturday, or 0 to 6"},
-        {{"-o", "", "2024"}, "the output folder's name is empty"},
+        {{"-d", "Sonday", "2024"}, "-d 'Sonday'" + notAWeekday},
+        {{"-d7", "2024"}, "-d '7'" + notAWeekday},
+        {{"--first-day=Su", "2024"}, "--first-day 'Su'" + notAWeekday},
+        {{"-o", "", "2024"}, "-o '': the output folder's name is empty"},
+        {{"--output=", "2024"}, "--output '': the output folder's name is empty"},
         {{}, "no YEAR given"},
         {{"-o", "out"}, "no YEAR given"},
         {{"1..10001"}, "10001 years named; one run writes at most 10000"},
@@ -185,12 +194,62 @@ TEST_F(NativeProgram, UsageErrorsNameTheArgumentAndWriteNothing) {
         {{"-2147483648..2147483647"}, "4294967296 years named; one run writes at most 10000"},
         {{"-d", "mon", "2024", "2025"}, "-d goes only with one YEAR that is not a range"},
         {{"-dmon", "2024..2024"}, "-d goes only with one YEAR that is not a range"},
-        {{"2025", "2025", "--first-day=mon"},
+        {{"2025", "2026", "--first-day=mon"},
          "--first-day goes only with one YEAR that is not a range"},
         {{"--first-day", "mon", "1..2"}, "--first-day goes only with one YEAR that is not a range"},
+        // An option's bad value is its error whatever follows it, the first in the order
+        // of the arguments.
+        {{"-d", "7", "2024x"}, "-d '7'" + notAWeekday},
+        {{"2024x", "-d", "7"}, "'2024x" + notAYear},
+        {{"-d", "7"}, "-d '7'" + notAWeekday},
+        {{"-d", "mon", "--week-start", "x", "1..2"}, "--week-start 'x'" + notAWeekday},
     };
     for (const UsageCase& c : cases)
         expectUsageError(c);
+}
+
+// One year, named once or more, goes straight into the folder; a range into a folder of
+// its own, even a range of one year.
+TEST_F(NativeProgram, OneYearNamedTwiceGoesIntoTheFolder) {
+    expectQuietSuccess(run({"-o", "twice", "2025", "2025"}));
+    expectYearIn(scratch / "twice", 2025, 3);
+    expectQuietSuccess(run({"-o", "first-day", "-d", "mon", "2025", "+2025"}));
+    expectYearIn(scratch / "first-day", 2025, 1);
+    expectQuietSuccess(run({"-o", "range", "2025..2025", "2025"}));
+    EXPECT_EQ(namesIn(scratch / "range"), std::vector<std::string>{"2025"});
+    expectYearIn(scratch / "range/2025", 2025, 3);
+}
+
+// Month and weekday values as people type them.
+TEST_F(NativeProgram, TakesNamesByTheirBeginningsAndNumbersWithZeros) {
+    expectQuietSuccess(run({"-o", "tues", "-d", "tues", "2025"}));
+    expectYearIn(scratch / "tues", 2025, 2);
+    expectQuietSuccess(run({"-o", "zero", "--first-day=06", "2025"}));
+    expectYearIn(scratch / "zero", 2025, 6);
+    expectQuietSuccess(
+        run({"-o", "sept", "--start-month", "sept", "--week-start", "THURS", "2025"}));
+    expectQuietSuccess(run({"-o", "09", "--start-month=09", "--week-start=4", "2025"}));
+    EXPECT_EQ(readFile(scratch / "sept/print.htm"), readFile(scratch / "09/print.htm"));
+    EXPECT_NE(readFile(scratch / "sept/print.htm").find("<title>September 2025 - August 2026"),
+              std::string::npos);
+}
+
+// --help or --version anywhere before "--" is all the run does, whatever else is there.
+TEST_F(NativeProgram, HelpOrVersionWhateverElseIsOnTheLine) {
+    std::string help = run({"--help"}).output;
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"-d", "7", "--help"},
+          {"2024x", "-o", "", "-h"},
+          {"--lang", "xx", "--paper", "a3", "2025", "--help"}}) {
+        Finished finished = run(arguments);
+        EXPECT_EQ(finished.status, 0);
+        EXPECT_EQ(finished.errors, "");
+        EXPECT_EQ(finished.output, help);
+    }
+    Finished version = run({"1..20000", "--version", "--", "-x"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "monthwright-pages 1.0.0.1\n" PROGRAM_COPYRIGHT "\n");
+    EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{});
 }
 
 TEST_F(NativeProgram, SaysItsHelpAndVersionOnStandardOutput) {
@@ -204,7 +263,12 @@ TEST_F(NativeProgram, SaysItsHelpAndVersionOnStandardOutput) {
           "  2  a usage error, or a language the system has no names for;", "--paper NAME",
           "--week-numbers", "--week-start DAY", "--start-month M", "--lang TAG"})
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
-    EXPECT_EQ(run({"-h", "2024x"}).output, help.output) << "the first of the two decides";
+    EXPECT_EQ(run({"-h", "2024x"}).output, help.output);
+    // Every line fits a terminal of 80 columns.
+    for (std::size_t start = 0, end; start < help.output.size(); start = end + 1) {
+        end = help.output.find('\n', start);
+        EXPECT_LE(end - start, 79u) << help.output.substr(start, end - start);
+    }
 
     Finished version = run({"--version", "2024"});
     EXPECT_EQ(version.status, 0);
@@ -387,6 +451,57 @@ TEST_F(NativeProgram, PrintEditionTakesThePlannersOptions) {
     }
 }
 
+// Any of the print edition's own options makes it without --print-edition.
+TEST_F(NativeProgram, PlannersOptionsMakeThePrintEdition) {
+    expectQuietSuccess(run({"-o", "a5", "--paper", "a5", "2025"}));
+    PlannerOptions a5;
+    a5.paper = Paper::kA5;
+    EXPECT_EQ(readFile(scratch / "a5/print.htm"), printEdition(2025, 3, a5));
+    std::vector<std::string> pages = yearPages(2025, 3);
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        EXPECT_EQ(readFile(page(scratch / "a5", month)), pages[month]) << month;
+    std::vector<std::string> withPrint = pageNames();
+    withPrint.push_back("print.htm");
+    std::sort(withPrint.begin(), withPrint.end());
+    EXPECT_EQ(namesIn(scratch / "a5"), withPrint);
+    for (const char* option :
+         {"--week-numbers", "--week-start=sun", "--start-month=9", "--lang=de"}) {
+        std::string folder = std::string("by") + option;
+        expectQuietSuccess(run({"-o", folder, option, "2025"}));
+        EXPECT_EQ(namesIn(scratch / folder), withPrint) << option;
+    }
+}
+
+// --print-only writes print.htm and no month pages, and leaves pages already there alone.
+TEST_F(NativeProgram, PrintOnlyWritesThePrintEditionAlone) {
+    expectQuietSuccess(run({"--print-only", "-o", "only", "-d", "1", "2025"}));
+    EXPECT_EQ(namesIn(scratch / "only"), std::vector<std::string>{"print.htm"});
+    EXPECT_EQ(readFile(scratch / "only/print.htm"), printEdition(2025, 1));
+    std::string folder = scratch / "old";
+    fillWithOldPages(folder);
+    expectQuietSuccess(run({"-o", "old", "2024..2025", "--print-only", "--week-numbers"}));
+    for (int month = 0; month < kMonthsPerYear; ++month)
+        EXPECT_EQ(readFile(page(folder, month)), oldPage(month)) << month;
+    EXPECT_EQ(namesIn(folder + "/2024"), std::vector<std::string>{"print.htm"});
+    EXPECT_EQ(namesIn(folder + "/2025"), std::vector<std::string>{"print.htm"});
+}
+
+// Week numbers with weeks from Sunday: week 1 holds 1 January, the December days of its
+// week too.
+TEST_F(NativeProgram, WeekNumbersFromSunday) {
+    expectQuietSuccess(run({"-o", "sun", "--week-numbers", "--week-start", "sun", "2025"}));
+    std::string file = readFile(scratch / "sun/print.htm");
+    for (const char* row : {"<td class=\"week\">W01</td><td class=\"day\">1</td>",
+                            "<td class=\"week\">W02</td><td class=\"day\">5</td>",
+                            "<td class=\"week\">W52</td><td class=\"day\">21</td>",
+                            "<td class=\"week\">W01</td><td class=\"day\">28</td>"})
+        EXPECT_NE(file.find(row), std::string::npos) << row;
+    PlannerOptions sunday;
+    sunday.weekNumbers = true;
+    sunday.weekStart = 0;
+    EXPECT_EQ(file, printEdition(2025, 3, sunday));
+}
+
 // Names from ICU, as character references in an ASCII file that names its language.
 TEST_F(NativeProgram, PrintEditionInAnotherLanguage) {
     expectQuietSuccess(run({"--print-edition", "-o", "pl", "--lang", "PL", "-d", "3", "2025"}));
@@ -397,8 +512,31 @@ TEST_F(NativeProgram, PrintEditionInAnotherLanguage) {
     EXPECT_NE(file.find("<title>Stycze&#324; 2025 - Grudzie&#324; 2025</title>"),
               std::string::npos);
     // English is the edition without the option.
-    expectQuietSuccess(run({"--print-edition", "-o", "en", "--lang=en", "-d", "3", "2025"}));
-    EXPECT_EQ(readFile(scratch / "en/print.htm"), printEdition(2025, 3));
+    for (const char* english : {"en", "EN-us"}) {
+        expectQuietSuccess(
+            run({"--print-edition", "-o", english, "--lang", english, "-d", "3", "2025"}));
+        EXPECT_EQ(readFile(scratch / (std::string(english) + "/print.htm")), printEdition(2025, 3))
+            << english;
+    }
+}
+
+// A regional tag takes that very locale's data: Austrian German names January "Jänner",
+// and zh-TW and zh-Hant are Traditional Chinese.
+TEST_F(NativeProgram, PrintEditionInARegionalLanguage) {
+    expectQuietSuccess(run({"-o", "at", "--lang", "de-AT", "2025"}));
+    std::string austrian = readFile(scratch / "at/print.htm");
+    EXPECT_NE(austrian.find("<html lang=\"de-AT\">"), std::string::npos);
+    EXPECT_NE(austrian.find("<h1>J&#228;nner 2025</h1>"), std::string::npos);
+    for (const char* tag : {"zh-TW", "zh-hant"}) {
+        expectQuietSuccess(run({"-o", tag, "--lang", tag, "2025"}));
+        std::string file = readFile(scratch / (std::string(tag) + "/print.htm"));
+        EXPECT_NE(file.find("<html lang=\"zh-TW\">"), std::string::npos) << tag;
+        // 2025年1月, and 週三 for Wednesday.
+        EXPECT_NE(file.find("<h1>2025&#24180;1&#26376;</h1>"), std::string::npos) << tag;
+        EXPECT_NE(file.find("<td class=\"weekday\">&#36913;&#19977;</td>"), std::string::npos)
+            << tag;
+    }
+    EXPECT_EQ(readFile(scratch / "zh-TW/print.htm"), readFile(scratch / "zh-hant/print.htm"));
 }
 
 // Without ICU's library (here hidden, in a mount namespace of the run's own, behind an empty
@@ -415,12 +553,18 @@ TEST_F(NativeProgram, PrintEditionInAnotherLanguageWithoutIcu) {
     if (finished.status == 77 || finished.errors.find("unshare:") != std::string::npos)
         GTEST_SKIP() << "no mount namespace of its own here: " << finished.errors;
     EXPECT_EQ(finished.status, 2);
-    const std::string said = "monthwright-pages: --lang 'de': the system's locale data for "
-                             "this language lacks ICU's library libicui18n.so.";
-    EXPECT_EQ(finished.errors.rfind(said, 0), 0u) << finished.errors;
-    EXPECT_NE(finished.errors.find(", which cannot be opened\n"), std::string::npos)
-        << finished.errors;
+    const std::string major = std::to_string(U_ICU_VERSION_MAJOR_NUM);
+    EXPECT_EQ(finished.errors,
+              failure("--lang 'de': this language needs ICU's library libicui18n.so." + major +
+                      ", which cannot be opened; Debian's package libicu" + major + " brings it"));
     EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{});
+    // A tag that is none of the table's is refused as such.
+    finished = runPages({"--lang", "de-LU", "2025"}, scratch.path(), withoutIcu);
+    EXPECT_EQ(finished.status, 2);
+    EXPECT_EQ(finished.errors,
+              failure("--lang 'de-LU': not a language this program has names for; the nearest "
+                      "it has is de") +
+                  "Try 'monthwright-pages --help' for more.\n");
 
     finished =
         runPages({"--print-edition", "-o", "en", "-d", "3", "2025"}, scratch.path(), withoutIcu);
@@ -429,28 +573,45 @@ TEST_F(NativeProgram, PrintEditionInAnotherLanguageWithoutIcu) {
 }
 
 TEST_F(NativeProgram, PlannerUsageErrorsNameTheOptionAndWriteNothing) {
+    const std::string notListed = "not a language this program has names for; ";
+    const std::string every =
+        "af, am, az, be, bg, bn, bs, ca, cs, cy, da, de, de-AT, de-CH, el, en-US, en-GB, es, "
+        "es-MX, et, eu, fi, fil, fr, fr-CA, ga, gl, gu, hi, hr, hu, hy, id, is, it, ja, kk, km, "
+        "kn, ko, ky, lo, lt, lv, mk, ml, mn, mr, ms, my, nb, ne, nl, nn, no, pa, pl, pt-BR, pt-PT, "
+        "ro, ru, si, sk, sl, sq, sr-Cyrl, sr-Latn, sv, sw, ta, te, tr, uk, uz, vi, zh-CN, zh-TW, "
+        "zu";
     const UsageCase cases[] = {
         {{"--print-edition", "--paper", "a3", "2025"},
          "--paper 'a3': not a paper; give a4, letter, a5, half-letter or legal"},
-        {{"--print-edition", "--paper=", "2025"},
+        {{"--paper=", "2025"},
          "--paper '': not a paper; give a4, letter, a5, half-letter or legal"},
-        {{"--print-edition", "--week-start=Sonntag", "2025"},
-         "--week-start 'Sonntag': not a weekday; give Sun to Sat, Sunday to Saturday, or 0 to 6"},
-        {{"--print-edition", "--start-month", "13", "2025"},
-         "--start-month '13': not a month; give 1 to 12, Jan to Dec, or January to December"},
-        {{"--paper", "a5", "2025"}, "--paper goes only with --print-edition"},
-        {{"2025", "--lang", "de", "--week-numbers"}, "--lang goes only with --print-edition"},
-        {{"--print-edition", "--week-numbers", "--week-start", "sun", "2025"},
-         "--week-start: ISO weeks start on Monday; with --week-numbers leave it out or give Mon"},
-        {{"--print-edition", "--start-month", "2", "2147483647"},
+        {{"--week-start=Sonntag", "2025"}, "--week-start 'Sonntag'" + notAWeekday},
+        {{"--start-month", "13", "2025"}, "--start-month '13'" + notAMonth},
+        {{"--start-month", "Septembre", "2025"}, "--start-month 'Septembre'" + notAMonth},
+        {{"--start-month", "2", "2147483647"},
          "--start-month: twelve months from a month after January run past the year "
          "2147483647"},
-        {{"--print-edition", "--lang", "xx", "-o", "out", "2025"},
-         "--lang 'xx': not a language this program has names for; give one of cs, da, de, "
-         "el, es, fi, fr, hu, it, ja, ko, nb, nl, pl, pt, pt-BR, ro, ru, sk, sv, tr, uk, zh"},
-        {{"--print-edition", "--lang=de_DE", "2025"},
-         "--lang 'de_DE': not a language this program has names for; give one of cs, da, de, "
-         "el, es, fi, fr, hu, it, ja, ko, nb, nl, pl, pt, pt-BR, ro, ru, sk, sv, tr, uk, zh"},
+        {{"--lang", "xx", "-o", "out", "2025"},
+         "--lang 'xx': " + notListed + "give one of " + every},
+        // The nearest tag taken, where there is one.
+        {{"--lang=de_DE", "2025"}, "--lang 'de_DE': " + notListed + "the nearest it has is de"},
+        {{"--lang", "de-LU", "2025"}, "--lang 'de-LU': " + notListed + "the nearest it has is de"},
+        {{"--lang", "zh-HK", "2025"},
+         "--lang 'zh-HK': " + notListed + "the nearest it has is zh-TW"},
+        {{"--lang", "ar", "2025"},
+         "--lang 'ar': this language is written from right to left, which the print edition "
+         "does not lay out yet"},
+        // --lang's tag is the error in its place among the arguments.
+        {{"--lang", "xx"}, "--lang 'xx': " + notListed + "give one of " + every},
+        {{"--lang", "de_AT", "2025x"},
+         "--lang 'de_AT': " + notListed + "the nearest it has is de-AT"},
+        {{"2025x", "--lang", "de_AT"},
+         "'2025x' is not a year: a year is a whole number from "
+         "-2147483648 to 2147483647, or a range FROM..TO"},
+        {{"--lang", "de", "--lang", "xx", "--paper", "a3"},
+         "--lang 'xx': " + notListed + "give one of " + every},
+        {{"--lang", "xx", "--lang", "de", "--paper", "a3"},
+         "--paper 'a3': not a paper; give a4, letter, a5, half-letter or legal"},
     };
     for (const UsageCase& c : cases)
         expectUsageError(c);
@@ -535,6 +696,12 @@ TEST_F(NativeProgram, ProgressLineFitsANarrowTerminal) {
     }
     EXPECT_EQ(lines, 103u);
     EXPECT_NE(finished.errors.find("\rmonthwright-pages: 50%, 75 of 150 years\r"),
+              std::string::npos)
+        << finished.errors;
+    // Cut after its last whole word, blanks after it where a longer line was.
+    EXPECT_EQ(finished.errors.rfind("\rmonthwright-pages: 0%, 0 of 150 years\r", 0), 0u)
+        << finished.errors;
+    EXPECT_NE(finished.errors.find("\rmonthwright-pages: 67%, 101 of 150     \r"),
               std::string::npos)
         << finished.errors;
 }

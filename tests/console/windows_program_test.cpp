@@ -122,8 +122,12 @@ TEST_F(ConsoleExe, UsageErrorsNameTheArgumentInUtf8) {
         {{L"/o", L"out", L"2024"}, "'/o" + notAYear},
         {{L"--", L"--", L"2024"}, "'--" + notAYear},
         {{L"-d", L"Sonday", L"2024"},
-         "'Sonday' is not a weekday: give Sun to Sat, Sunday to Saturday, or 0 to 6"},
-        {{L"-o", L" \t", L"2024"}, "the output folder's name is empty"},
+         "-d 'Sonday': not a weekday; give its name or its first three letters or more (Sun, "
+         "Tues, Thursday) in any case, or 0 to 6 from Sunday"},
+        {{L"--start-month=Septembre", L"2024"},
+         "--start-month 'Septembre': not a month; give its name or its first three letters or "
+         "more (Sep, Sept, September) in any case, or 1 to 12"},
+        {{L"-o", L" \t", L"2024"}, "-o ' \t': the output folder's name is empty"},
         {{L"1..10001"}, "10001 years named; one run writes at most 10000"},
     };
     for (const Case& c : cases) {
@@ -141,8 +145,15 @@ TEST_F(ConsoleExe, SaysItsHelpAndVersion) {
     EXPECT_EQ(help.output.rfind("Usage: monthwright-pages [options] YEAR...\r\n", 0), 0u);
     for (const char* part : {"DIR\\YEAR\\ for each year", "the system's code page holds",
                              "  2  a usage error, a folder name this program cannot use, or a",
-                             "--paper NAME", "--lang TAG"})
+                             "--paper NAME", "--lang TAG", "--print-only"})
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
+    // Every line fits a console of 80 columns.
+    for (std::size_t start = 0, end; start < help.output.size(); start = end + 2) {
+        end = help.output.find("\r\n", start);
+        EXPECT_LE(end - start, 79u) << help.output.substr(start, end - start);
+    }
+    // Whatever else is on the line.
+    EXPECT_EQ(run({L"-d", L"7", L"2024x", L"--help"}).output, help.output);
     ConsoleRun version = run({L"--version"});
     EXPECT_EQ(version.exitCode, 0u);
     EXPECT_EQ(version.output.substr(0, version.output.find("\r\n")), "monthwright-pages 1.0.0.1");
@@ -251,7 +262,8 @@ TEST_F(ConsoleExe, WritesThePrintEditionBesideThePages) {
 }
 
 // The national-language functions' names, as character references in an ASCII file that
-// names its language; a tag not listed is refused before anything is written.
+// names its language; a regional tag takes that very locale's; a tag not taken is refused
+// before anything is written, with the nearest that is.
 TEST_F(ConsoleExe, WritesThePrintEditionInAnotherLanguage) {
     std::string folder = subdirectory("ja");
     ConsoleRun finished = run(
@@ -263,15 +275,86 @@ TEST_F(ConsoleExe, WritesThePrintEditionInAnotherLanguage) {
     EXPECT_NE(file.find("<td class=\"week\">W01</td><td class=\"day\">1</td>"
                         "<td class=\"weekday\">&#26408;</td>"),
               std::string::npos);
+    // The region that Japanese implies is Japanese.
+    std::string japan = subdirectory("ja-JP");
+    finished = run({L"--lang=JA-jp", L"--week-numbers", L"-o", wideOf(japan), L"2026"});
+    EXPECT_EQ(finished.exitCode, 0u) << finished.errors;
+    EXPECT_EQ(readFile(japan + "print.htm"), file);
+
+    std::string austria = subdirectory("de-AT");
+    finished = run({L"--lang", L"de-at", L"-o", wideOf(austria), L"2025"});
+    EXPECT_EQ(finished.exitCode, 0u) << finished.errors;
+    std::string austrian = readFile(austria + "print.htm");
+    EXPECT_NE(austrian.find("<html lang=\"de-AT\">"), std::string::npos);
+    EXPECT_NE(austrian.find("<h1>J&#228;nner 2025</h1>"), std::string::npos);
+    for (const wchar_t* tag : {L"zh-TW", L"zh-Hant"}) {
+        std::string taiwan = subdirectory(utf8Of(tag));
+        finished = run({L"--lang", tag, L"-o", wideOf(taiwan), L"2025"});
+        EXPECT_EQ(finished.exitCode, 0u) << finished.errors;
+        std::string traditional = readFile(taiwan + "print.htm");
+        EXPECT_NE(traditional.find("<html lang=\"zh-TW\">"), std::string::npos);
+        EXPECT_NE(traditional.find("<td class=\"weekday\">&#36913;&#19977;</td>"),
+                  std::string::npos);
+    }
 
     std::string refused = directory.file("refused");
-    finished = run({L"--print-edition", L"--lang=ja-JP", L"-o", wideOf(refused), L"2026"});
-    EXPECT_EQ(finished.exitCode, 2u);
-    EXPECT_EQ(finished.errors,
-              usageError("--lang 'ja-JP': not a language this program has names for; give one "
-                         "of cs, da, de, el, es, fi, fr, hu, it, ja, ko, nb, nl, pl, pt, pt-BR, "
-                         "ro, ru, sk, sv, tr, uk, zh"));
-    EXPECT_EQ(GetFileAttributesA(refused.c_str()), INVALID_FILE_ATTRIBUTES);
+    struct Refusal {
+        const wchar_t* tag;
+        std::string message;
+    };
+    const Refusal refusals[] = {
+        {L"ja_JP", "--lang 'ja_JP': not a language this program has names for; the nearest it "
+                   "has is ja"},
+        {L"zh-HK", "--lang 'zh-HK': not a language this program has names for; the nearest it "
+                   "has is zh-TW"},
+        {L"ar", "--lang 'ar': this language is written from right to left, which the print "
+                "edition does not lay out yet"},
+        {L"xx",
+         "--lang 'xx': not a language this program has names for; give one of af, am, "
+         "az, be, bg, bn, bs, ca, cs, cy, da, de, de-AT, de-CH, el, en-US, en-GB, es, "
+         "es-MX, et, eu, fi, fil, fr, fr-CA, ga, gl, gu, hi, hr, hu, hy, id, is, it, ja, "
+         "kk, km, kn, ko, ky, lo, lt, lv, mk, ml, mn, mr, ms, my, nb, ne, nl, nn, no, pa, pl, "
+         "pt-BR, pt-PT, ro, ru, si, sk, sl, sq, sr-Cyrl, sr-Latn, sv, sw, ta, te, tr, uk, "
+         "uz, vi, zh-CN, zh-TW, zu"},
+    };
+    for (const Refusal& r : refusals) {
+        finished = run({L"--lang", r.tag, L"-o", wideOf(refused), L"2026"});
+        EXPECT_EQ(finished.exitCode, 2u);
+        EXPECT_EQ(finished.errors, usageError(r.message));
+        EXPECT_EQ(GetFileAttributesA(refused.c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+}
+
+// The command line as people type it: an option of the print edition makes it,
+// --print-only writes it alone, one year named twice goes straight into the folder, and
+// weeks from Sunday have their numbers.
+TEST_F(ConsoleExe, TakesTheCommandLineAsPeopleTypeIt) {
+    std::string twice = subdirectory("twice");
+    ConsoleRun finished = run({L"-o", wideOf(twice), L"2025", L"2025", L"--paper", L"a5"});
+    EXPECT_EQ(finished.exitCode, 0u) << finished.errors;
+    PlannerOptions a5;
+    a5.paper = Paper::kA5;
+    SheetPlan plan;
+    ASSERT_EQ(planSheets(2025, 3, a5, plan), PlanRefusal::kNone);
+    MemoryPage expected;
+    ASSERT_TRUE(writePlannerHtml(expected, plan));
+    EXPECT_EQ(readFile(twice + "print.htm"), expected.bytes);
+    EXPECT_EQ(filesIn(twice).size(), 13u);
+
+    std::string only = subdirectory("only");
+    finished = run({L"--print-only", L"-d", L"WEDNES", L"--week-numbers", L"--week-start=sun",
+                    L"-o", wideOf(only), L"2025"});
+    EXPECT_EQ(finished.exitCode, 0u) << finished.errors;
+    EXPECT_EQ(filesIn(only), std::vector<std::string>{"print.htm"});
+    PlannerOptions sunday;
+    sunday.weekNumbers = true;
+    sunday.weekStart = 0;
+    ASSERT_EQ(planSheets(2025, 3, sunday, plan), PlanRefusal::kNone);
+    MemoryPage weeks;
+    ASSERT_TRUE(writePlannerHtml(weeks, plan));
+    std::string file = readFile(only + "print.htm");
+    EXPECT_EQ(file, weeks.bytes);
+    EXPECT_NE(file.find("<td class=\"week\">W01</td><td class=\"day\">28</td>"), std::string::npos);
 }
 
 TEST_F(ConsoleExe, PageThatCannotBeOpenedStopsTheRun) {

@@ -49,7 +49,10 @@ std::u16string text16(FuzzedDataProvider& input, std::size_t most) {
 } // namespace
 
 // The platform's part is not fuzzed: only the shared rules.
-LanguageLoad systemLanguageData(const char*, LanguageData&, std::string&) {
+LanguageLoad systemTagReading(const LanguageSubtags&, TagReading&, std::string&) {
+    return LanguageLoad::kLoaded;
+}
+LanguageLoad systemLanguageData(const LanguageEntry&, LanguageData&, std::string&) {
     return LanguageLoad::kNotInSystem;
 }
 
@@ -73,6 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::u16string& weekday : language.weekdays)
         weekday = text16(input, 4);
+    for (std::u16string& weekday : language.shortWeekdays)
+        weekday = text16(input, 3);
     int month = input.ConsumeIntegralInRange(0, kMonthsPerYear - 1);
     bool anyForm = input.ConsumeBool();
 
@@ -153,6 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Any month name may be missing, and so may a weekday: refused then too.
     bool weekdayMissing = false;
     for (const std::u16string& weekday : language.weekdays)
+        weekdayMissing = weekdayMissing || weekday.empty();
+    for (const std::u16string& weekday : language.shortWeekdays)
         weekdayMissing = weekdayMissing || weekday.empty();
     bool wanted = years == 1 && months == 1 && !weekdayMissing;
     // Every month's heading is formed: the form's name of any month may be missing.

@@ -1,7 +1,8 @@
 #!/bin/sh
 # install_test.sh <build dir> <scratch dir>: `cmake --install` of the native build puts the
-# program in bin/ and its manual page in share/man/man1/, and nothing else; the manual
-# page gives groff no warning and names the version the program says.
+# program in bin/, its PDF module in lib/monthwright-pages/ and its manual page in
+# share/man/man1/, and nothing else; the manual page gives groff no warning and names the
+# version the program says.
 set -eu
 build=$1 root=$2
 fail() { echo "install_test: $*" >&2; exit 1; }
@@ -11,7 +12,7 @@ cmake --install "$build" --prefix "$root" >/dev/null
 program=$root/bin/monthwright-pages
 manual=$root/share/man/man1/monthwright-pages.1
 installed=$(cd "$root" && find . -type f | sort | tr '\n' ' ')
-[ "$installed" = "./bin/monthwright-pages ./share/man/man1/monthwright-pages.1 " ] ||
+[ "$installed" = "./bin/monthwright-pages ./lib/monthwright-pages/monthwright-pdf.so ./share/man/man1/monthwright-pages.1 " ] ||
     fail "installed: $installed"
 [ -x "$program" ] || fail "$program is not executable"
 

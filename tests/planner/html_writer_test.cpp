@@ -259,6 +259,43 @@ TEST(PlannerHtml, WeekNumbersInTheirOwnCell) {
     }
 }
 
+// From another day than Monday the number sits on that day and on each 1st: week 1 holds
+// 1 January, and the December days of its week are in it too.
+TEST(PlannerHtml, WeekNumbersOnEachWeeksFirstDayFromAnyStart) {
+    struct Case {
+        std::int32_t year;
+        int weekStart;
+        int month; // 0 = January
+        int day;
+        const char* week; // "" for none
+        const char* weekday;
+    };
+    const Case cases[] = {
+        {2025, 0, 0, 1, "W01", "Wed"},   {2025, 0, 0, 4, "", "Sat"},
+        {2025, 0, 0, 5, "W02", "Sun"},   {2025, 0, 0, 6, "", "Mon"},
+        {2025, 0, 1, 1, "W05", "Sat"},   {2025, 0, 1, 2, "W06", "Sun"},
+        {2025, 0, 11, 21, "W52", "Sun"}, {2025, 0, 11, 28, "W01", "Sun"},
+        {2025, 0, 11, 31, "", "Wed"},    {2022, 0, 11, 25, "W53", "Sun"},
+        {2024, 6, 0, 1, "W01", "Mon"},   {2024, 6, 0, 6, "W02", "Sat"},
+        {2024, 6, 11, 21, "W52", "Sat"}, {2024, 6, 11, 28, "W01", "Sat"},
+        {2021, 6, 11, 25, "W53", "Sat"}, {2021, 6, 11, 1, "W49", "Wed"},
+    };
+    for (const Case& c : cases) {
+        PlannerOptions options;
+        options.weekNumbers = true;
+        options.weekStart = c.weekStart;
+        std::vector<Sheet> sheets =
+            sheetsOf(printEdition(c.year, gregorianWeekdayOfNewYear(c.year), options));
+        ASSERT_EQ(sheets.size(), 12u);
+        const std::vector<std::string>& line = sheets[c.month].lines.at(c.day - 1);
+        ASSERT_EQ(line.size(), 4u);
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month + 1) + "-" +
+                     std::to_string(c.day) + " from weekday " + std::to_string(c.weekStart));
+        EXPECT_EQ(line[0], c.week);
+        EXPECT_EQ(line[2], c.weekday);
+    }
+}
+
 // With weeks set apart, a week's first day has its line set apart, but not the first line
 // of a sheet; a month's second sheet starts with its week number.
 TEST(PlannerHtml, WeeksApartAndSecondSheets) {

@@ -6,7 +6,9 @@ check_print.py [options] <way> <year> <work dir> -- <generator command...>
 The generator command writes print.htm into a folder; in it {dir} stands for that folder,
 {year} for the year and {weekday} for the weekday of 1 January (0 = Sunday). The options
 --paper, --week-numbers, --week-start, --start-month and --lang are passed on to it, and
-say what the sheets must show. Ways, PAPER one of A4, Letter, A5, HalfLetter, Legal:
+say what the sheets must show; --names says whose locale data the generator's names come
+from: ICU's (the native program) or Windows's (the exe under Wine). Ways, PAPER one of
+A4, Letter, A5, HalfLetter, Legal:
 
   chromium-default-PAPER           chromium --print-to-pdf: Chromium's own print settings
                                    (US Letter, unless the page names its paper)
@@ -18,8 +20,9 @@ say what the sheets must show. Ways, PAPER one of A4, Letter, A5, HalfLetter, Le
 
 Every sheet must be of the paper chosen and hold one month: its heading, then the month's
 days in order, each with its weekday (from Python's calendar) and, with --week-numbers,
-its ISO week on Mondays, 1sts and the first day of a month's second sheet (from Python's
-calendar and a table of known weeks), and no other text; every day once, on a line of its
+its week on each week's first day, each 1st and the first day of a month's second sheet
+(ISO 8601's from Monday, from Python's calendar; from another day the week that holds
+1 January is week 1; and a table of known weeks for each), and no other text; every day once, on a line of its
 own with one rule under it, never split from it; nothing within 10 mm of an edge nor where
 a two-hole punch makes its holes. Below a month's last day, rules for notes at the pitch,
 across the sheet. At 100 %: 12 sheets, or 24 on A5 and half-letter, whose months break at
@@ -57,13 +60,25 @@ BOTTOM_MARGIN, KEPT_FOR_ROUNDING = 12.0, 3.0
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
           "September", "October", "November", "December"]
 WEEKDAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]  # datetime's numbering
-# Each language's headings and weekday abbreviations, as each platform's data has them:
-# a heading is a function of the month (1..12) and the year.
-# ICU's (the print checks run natively).
+# Each language's headings and weekday abbreviations, as ICU's data has them (ICU 72 and 76
+# alike): a heading is a function of the month (1..12) and the year; the weekdays from
+# Monday.
 POLISH_MONTHS = ["Styczeń", "Luty", "Marzec", "Kwiecień", "Maj", "Czerwiec", "Lipiec",
                  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"]
 HUNGARIAN_MONTHS = ["január", "február", "március", "április", "május", "június", "július",
                     "augusztus", "szeptember", "október", "november", "december"]
+GERMAN_MONTHS = ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+                 "September", "Oktober", "November", "Dezember"]
+PORTUGUESE_MONTHS = ["Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",
+                     "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"]
+FRENCH_MONTHS = ["Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet", "Août",
+                 "Septembre", "Octobre", "Novembre", "Décembre"]
+SPANISH_MONTHS = ["Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto",
+                  "Septiembre", "Octubre", "Noviembre", "Diciembre"]
+SERBIAN_LATIN_MONTHS = ["Januar", "Februar", "Mart", "April", "Maj", "Jun", "Jul", "Avgust",
+                        "Septembar", "Oktobar", "Novembar", "Decembar"]
+GERMAN_WEEKDAYS = ["Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"]
+CHINESE_HEADING = (lambda month, year: f"{year}年{month}月")
 LANGUAGES = {
     "en": (lambda month, year: f"{MONTHS[month - 1]} {year}", WEEKDAYS),
     "pl": (lambda month, year: f"{POLISH_MONTHS[month - 1]} {year}",
@@ -71,15 +86,48 @@ LANGUAGES = {
     "ja": (lambda month, year: f"{year}年{month}月", ["月", "火", "水", "木", "金", "土", "日"]),
     "hu": (lambda month, year: f"{year}. {HUNGARIAN_MONTHS[month - 1]}",
            ["H", "K", "Sze", "Cs", "P", "Szo", "V"]),
+    # The regional forms: that very region's names.
+    "en-US": (lambda month, year: f"{MONTHS[month - 1]} {year}", WEEKDAYS),
+    "en-GB": (lambda month, year: f"{MONTHS[month - 1]} {year}", WEEKDAYS),
+    "de-AT": (lambda month, year: f"{(['Jänner'] + GERMAN_MONTHS[1:])[month - 1]} {year}",
+              GERMAN_WEEKDAYS),
+    "de-CH": (lambda month, year: f"{GERMAN_MONTHS[month - 1]} {year}", GERMAN_WEEKDAYS),
+    "pt-BR": (lambda month, year: f"{PORTUGUESE_MONTHS[month - 1]} de {year}",
+              ["seg.", "ter.", "qua.", "qui.", "sex.", "sáb.", "dom."]),
+    "pt-PT": (lambda month, year: f"{PORTUGUESE_MONTHS[month - 1]} de {year}",
+              ["segunda", "terça", "quarta", "quinta", "sexta", "sábado", "domingo"]),
+    "fr-CA": (lambda month, year: f"{FRENCH_MONTHS[month - 1]} {year}",
+              ["lun.", "mar.", "mer.", "jeu.", "ven.", "sam.", "dim."]),
+    "es-MX": (lambda month, year: f"{SPANISH_MONTHS[month - 1]} de {year}",
+              ["lun", "mar", "mié", "jue", "vie", "sáb", "dom"]),
+    "zh-CN": (CHINESE_HEADING, ["周一", "周二", "周三", "周四", "周五", "周六", "周日"]),
+    "zh-TW": (CHINESE_HEADING, ["週一", "週二", "週三", "週四", "週五", "週六", "週日"]),
+    "sr-Latn": (lambda month, year: f"{SERBIAN_LATIN_MONTHS[month - 1]} {year}.",
+                ["pon", "uto", "sre", "čet", "pet", "sub", "ned"]),
 }
-# Weeks known from printed calendars, independent of any arithmetic here.
+# Where Windows's data (Wine 8 and 10) names them otherwise.
+WINDOWS_LANGUAGES = dict(LANGUAGES, **{
+    "de-AT": (LANGUAGES["de-AT"][0], [day + "." for day in GERMAN_WEEKDAYS]),
+    "de-CH": (LANGUAGES["de-CH"][0], [day + "." for day in GERMAN_WEEKDAYS]),
+})
+# Weeks known from printed calendars, independent of any arithmetic here, for weeks from
+# Monday (ISO 8601), Sunday and Saturday (datetime's numbering: 0 = Monday).
 KNOWN_WEEKS = {
-    datetime.date(2024, 1, 1): 1, datetime.date(2024, 12, 30): 1,
-    datetime.date(2025, 1, 1): 1, datetime.date(2025, 3, 1): 9, datetime.date(2025, 9, 1): 36,
-    datetime.date(2025, 12, 1): 49, datetime.date(2025, 12, 29): 1,
-    datetime.date(2026, 1, 1): 1, datetime.date(2026, 6, 1): 23, datetime.date(2026, 12, 28): 53,
-    datetime.date(2027, 1, 1): 53, datetime.date(2027, 1, 4): 1, datetime.date(2027, 2, 1): 5,
-    datetime.date(2020, 12, 28): 53, datetime.date(2021, 1, 1): 53,
+    0: {datetime.date(2024, 1, 1): 1, datetime.date(2024, 12, 30): 1,
+        datetime.date(2025, 1, 1): 1, datetime.date(2025, 3, 1): 9,
+        datetime.date(2025, 9, 1): 36, datetime.date(2025, 12, 1): 49,
+        datetime.date(2025, 12, 29): 1, datetime.date(2026, 1, 1): 1,
+        datetime.date(2026, 6, 1): 23, datetime.date(2026, 12, 28): 53,
+        datetime.date(2027, 1, 1): 53, datetime.date(2027, 1, 4): 1,
+        datetime.date(2027, 2, 1): 5, datetime.date(2020, 12, 28): 53,
+        datetime.date(2021, 1, 1): 53},
+    6: {datetime.date(2024, 12, 29): 1, datetime.date(2025, 1, 1): 1,
+        datetime.date(2025, 1, 5): 2, datetime.date(2025, 12, 21): 52,
+        datetime.date(2025, 12, 28): 1, datetime.date(2026, 1, 4): 2,
+        datetime.date(2026, 12, 27): 1, datetime.date(2027, 1, 3): 2},
+    5: {datetime.date(2024, 12, 21): 52, datetime.date(2024, 12, 28): 1,
+        datetime.date(2025, 1, 4): 2, datetime.date(2025, 12, 27): 1,
+        datetime.date(2026, 12, 26): 1, datetime.date(2026, 1, 3): 2},
 }
 # Where a two-hole punch (ISO 838) makes its holes: 6 mm across, centres 12 mm from the
 # left edge and 40 mm either side of the middle; a millimetre more all round.
@@ -232,7 +280,8 @@ class Expected:
             self.week_start = weekday_of(args.week_start)
         elif args.week_numbers:
             self.week_start = 0
-        self.heading, self.weekdays = LANGUAGES[args.lang or "en"]
+        names = WINDOWS_LANGUAGES if args.names == "windows" else LANGUAGES
+        self.heading, self.weekdays = names[args.lang or "en"]
         # Without --paper the sheet is laid out to fit both A4 and Letter: as tall as Letter.
         self.two_sheets = args.paper is not None and self.paper in TWO_SHEET_PAPERS
         self.laid_out_height = PAPERS[self.paper][1] if args.paper else PAPERS["Letter"][1]
@@ -272,9 +321,9 @@ class Expected:
         if not self.week_numbers:
             return ""
         second_sheet = self.two_sheets and day.day == self.break_day(day.year, day.month)
-        if day.day != 1 and day.weekday() != 0 and not second_sheet:
+        if day.day != 1 and day.weekday() != self.week_start and not second_sheet:
             return ""
-        return f"W{day.isocalendar()[1]:02d}"
+        return f"W{week_number(day, self.week_start):02d}"
 
     def day_text(self, day):
         return self.week_label(day) + str(day.day) + self.weekdays[day.weekday()]
@@ -282,6 +331,20 @@ class Expected:
     def starts_week(self, day, first_on_sheet):
         return self.week_start is not None and not first_on_sheet and \
             day.weekday() == self.week_start
+
+
+def week_number(day, start):
+    """The week of `day` in weeks from `start` (datetime's numbering, 0 = Monday): ISO
+    8601's from Monday; from another day, the week that holds 1 January is week 1, the days
+    of December in it too."""
+    if start == 0:
+        return day.isocalendar()[1]
+    first = day - datetime.timedelta((day.weekday() - start) % 7)
+    if first + datetime.timedelta(6) >= datetime.date(day.year + 1, 1, 1):
+        return 1
+    new_year = datetime.date(day.year, 1, 1)
+    week_one = new_year - datetime.timedelta((new_year.weekday() - start) % 7)
+    return (first - week_one).days // 7 + 1
 
 
 def weekday_of(text):
@@ -297,20 +360,34 @@ def month_of(text):
     return int(text) if text.isdigit() else [m[:3].lower() for m in MONTHS].index(text[:3].lower()) + 1
 
 
+def same_text(seen, wanted):
+    """Whether a line's text is the one wanted. Firefox's text layer gives some CJK letters
+    that it draws as U+FFFD (四, 五 and 六 of Noto Sans CJK): such a one stands for any
+    letter that is not ASCII."""
+    return len(seen) == len(wanted) and all(
+        a == b or (a == "\ufffd" and ord(b) > 0x7F) for a, b in zip(seen, wanted))
+
+
 def squeezed(text):
     """Without spaces, and with the compatibility forms that a PDF's text may map some
     glyphs to (Kangxi radicals for CJK letters) as the letters."""
     return re.sub(r"\s+", "", unicodedata.normalize("NFKC", text))
 
 
+def is_cjk(text):
+    return any(ord(c) >= 0x2E80 for c in text)
+
+
 def ink_boxes(words, image, w_pt):
-    """Each word's box cut down to the ink drawn in it on the rendered sheet (the boxes a
-    PDF gives CJK letters reach far above and below them), and last the bottom of the
-    PDF's own box, which is the same for each line of one font."""
+    """Each word's box cut down to the ink drawn in it on the rendered sheet, and last the
+    bottom of the PDF's own box, which is the same for each line of one font. The box a
+    PDF gives CJK letters reaches far above and below them, over the lines next to it on a
+    small paper: it is narrowed first to the part where the letters are."""
     px = image.size[0] / w_pt  # pixels per point
     boxes = []
     for x0, y0, x1, y1, text in words:
-        box = (int(x0 * px), int(y0 * px), int(x1 * px) + 1, int(y1 * px) + 1)
+        top, bottom = (y0 + 0.4 * (y1 - y0), y1 - 0.2 * (y1 - y0)) if is_cjk(text) else (y0, y1)
+        box = (int(x0 * px), int(top * px), int(x1 * px) + 1, int(bottom * px) + 1)
         ink = image.crop(box).point(lambda value: 255 if value < 128 else 0).getbbox()
         if ink:
             boxes.append(((box[0] + ink[0]) / px, (box[1] + ink[1]) / px,
@@ -418,16 +495,16 @@ def check_pdf(pdf, expected, temp, name):
                                 f"{[d.day for d in planned[number][2]][:3]}... belong")
         seen = [squeezed("".join(w[4] for w in line)) for line in day_lines]
         wanted = [expected.day_text(d) for d in days]
-        if seen != wanted or len(day_lines) > len(days):
+        if not all(same_text(a, b) for a, b in zip(seen, wanted)) or len(seen) != len(wanted):
             extra = [t for t in seen if t not in wanted]
             missing = [t for t in wanted if t not in seen]
             problems.append(f"{sheet}: text differs; unexpected {extra[:6]}, missing "
                             f"{missing[:6]}, first lines {seen[:3]}")
             continue
+        known = KNOWN_WEEKS.get(expected.week_start, {})
         for day, line in zip(days, day_lines):
-            if day in KNOWN_WEEKS and expected.week_label(day) and \
-                    line[0][4] != f"W{KNOWN_WEEKS[day]:02d}":
-                problems.append(f"{sheet}: {day} in {line[0][4]}, not week {KNOWN_WEEKS[day]}")
+            if day in known and expected.week_label(day) and line[0][4] != f"W{known[day]:02d}":
+                problems.append(f"{sheet}: {day} in {line[0][4]}, not week {known[day]}")
         for x0, y0, x1, y1, *_ in words:
             edges.append(min(x0, y0, w_pt - x1, h_pt - y1) / MM)
         if day_lines:
@@ -546,6 +623,7 @@ def main():
     parser.add_argument("--week-start")
     parser.add_argument("--start-month")
     parser.add_argument("--lang")
+    parser.add_argument("--names", choices=["icu", "windows"], default="icu")
     parser.add_argument("--scale", type=float, default=1)
     parser.add_argument("way")
     parser.add_argument("year", type=int)
