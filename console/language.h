@@ -20,7 +20,7 @@ enum class LanguageLoad {
                   // detail says which
 };
 
-// Whether `tag` names English, which the planner has built in (englishLanguage()): "en",
+// Whether `tag` names English, which the planner has built in (planner/print_language.h): "en",
 // "en-US", in any case. No system data is read.
 bool namesEnglish(std::string_view tag);
 

@@ -62,8 +62,8 @@ private:
     }
 
     BoundedText& appendHeading(BoundedText& line, const PlanMonth& month) {
-        appendText(line, plan.language->beforeYear[month.month]).appendNumber(month.year);
-        return appendText(line, plan.language->afterYear[month.month]);
+        appendText(line, plan.language().beforeYear[month.month]).appendNumber(month.year);
+        return appendText(line, plan.language().afterYear[month.month]);
     }
 
     bool writeHead() {
@@ -71,7 +71,7 @@ private:
         BoundedText line(bytes);
         line.append("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
                     "\"http://www.w3.org/TR/html4/strict.dtd\">\r\n<html lang=\"");
-        appendText(line, plan.language->tag)
+        appendText(line, plan.language().tag)
             .append("\">\r\n<head>\r\n<meta http-equiv=\"Content-Type\" "
                     "content=\"text/html; charset=US-ASCII\">\r\n<title>");
         appendHeading(line, plan.first).append(" - ");
@@ -268,8 +268,8 @@ private:
     }
 
     const std::string& shortWeekday(int weekday) const {
-        const std::string& name = plan.language->shortWeekdays[weekday];
-        return name.empty() ? plan.language->weekdays[weekday] : name;
+        const std::string& name = plan.language().shortWeekdays[weekday];
+        return name.empty() ? plan.language().weekdays[weekday] : name;
     }
 
     bool writeMonthSheet(const PlanSheet& page, int index) {
@@ -329,7 +329,7 @@ private:
         line.append("<td class=\"day\">")
             .appendNumber(planned.day)
             .append("</td><td class=\"weekday\">");
-        appendText(line, plan.language->weekdays[planned.weekday])
+        appendText(line, plan.language().weekdays[planned.weekday])
             .append("</td><td class=\"rule\"></td></tr>");
         return writeLine(line);
     }

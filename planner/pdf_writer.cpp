@@ -94,7 +94,7 @@ public:
         start(cairo_pdf_surface_create_for_stream(nullptr, nullptr, 1, 1));
         std::vector<std::string> texts = {title(), "W0123456789"};
         for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
-            texts.push_back(plan.language->weekdays[weekday]);
+            texts.push_back(plan.language().weekdays[weekday]);
             texts.push_back(shortWeekday(weekday));
         }
         for (const PlanSheet& planned : plan.sheets) {
@@ -124,7 +124,8 @@ private:
         pango_cairo_context_set_font_options(context, options);
         cairo_font_options_destroy(options);
         // The language picks a script's regional face: Japanese, Simplified or Traditional.
-        pango_context_set_language(context, pango_language_from_string(plan.language->tag.c_str()));
+        pango_context_set_language(context,
+                                   pango_language_from_string(plan.language().tag.c_str()));
         layout = pango_layout_new(context);
     }
 
@@ -133,8 +134,8 @@ private:
     }
 
     std::string heading(const PlanMonth& month) const {
-        return plan.language->beforeYear[month.month] + std::to_string(month.year) +
-               plan.language->afterYear[month.month];
+        return plan.language().beforeYear[month.month] + std::to_string(month.year) +
+               plan.language().afterYear[month.month];
     }
 
     std::string title() const { return heading(plan.first) + " - " + heading(plan.last); }
@@ -301,7 +302,8 @@ private:
                 show(label, regular, left, baseline, Align::kLeft);
             }
             show(std::to_string(line.day), style, dayRight, baseline, Align::kRight);
-            show(plan.language->weekdays[line.weekday], style, weekdayLeft, baseline, Align::kLeft);
+            show(plan.language().weekdays[line.weekday], style, weekdayLeft, baseline,
+                 Align::kLeft);
             int thickness = marked ? sheet.weekendRule : sheet.rule;
             box(ruleLeft, line.y - thickness, ruleRight, line.y);
         }
@@ -315,8 +317,8 @@ private:
     }
 
     const std::string& shortWeekday(int weekday) const {
-        const std::string& name = plan.language->shortWeekdays[weekday];
-        return name.empty() ? plan.language->weekdays[weekday] : name;
+        const std::string& name = plan.language().shortWeekdays[weekday];
+        return name.empty() ? plan.language().weekdays[weekday] : name;
     }
 
     // A month's small grid, as the style sheet sets one: its heading at the top left,

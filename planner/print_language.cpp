@@ -1,8 +1,6 @@
 #include "planner/print_language.h"
 
-namespace {
-
-PrintLanguage english() {
+PrintLanguage englishLanguage() {
     PrintLanguage language;
     language.tag = "en";
     for (int month = 0; month < kMonthsPerYear; ++month)
@@ -13,11 +11,3 @@ PrintLanguage english() {
     }
     return language;
 }
-
-// Made before main rather than on first use: a function's own static would be guarded
-// for threads, which brings the C++ library's locks into the Windows exe.
-const PrintLanguage kEnglish = english();
-
-} // namespace
-
-const PrintLanguage& englishLanguage() { return kEnglish; }

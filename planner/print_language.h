@@ -16,4 +16,4 @@ struct PrintLanguage {
 };
 
 // English, with the names the twelve pages have.
-const PrintLanguage& englishLanguage();
+PrintLanguage englishLanguage();

@@ -53,14 +53,14 @@ private:
         needs.weeksApart = options.weekStart >= 0;
         needs.weekNumbers = options.weekNumbers;
         needs.miniCalendars = options.miniCalendars;
-        for (const std::string& name : plan.language->weekdays) {
+        for (const std::string& name : plan.language().weekdays) {
             int units = textWidthUnits(name);
             if (units > needs.weekdayUnits) needs.weekdayUnits = units;
         }
         for (const PlanMonth& month : months) {
-            int units = textWidthUnits(plan.language->beforeYear[month.month]) +
+            int units = textWidthUnits(plan.language().beforeYear[month.month]) +
                         digitsOf(month.year) +
-                        textWidthUnits(plan.language->afterYear[month.month]);
+                        textWidthUnits(plan.language().afterYear[month.month]);
             if (units > needs.headingUnits) needs.headingUnits = units;
         }
         return needs;
@@ -176,7 +176,7 @@ PlanRefusal planSheets(std::int32_t year, int firstWeekday, const PlannerOptions
     if (options.weekend >> kDaysPerWeek != 0) return PlanRefusal::kWeekend;
 
     plan.options = options;
-    plan.language = options.language ? options.language : &englishLanguage();
+    if (!options.language) plan.english = englishLanguage();
     plan.gridWeekStart = options.weekStart >= 0 ? options.weekStart : 1;
     Planner(options, plan).planYear(year, firstWeekday);
     return PlanRefusal::kNone;

@@ -73,13 +73,14 @@ struct PlanSheet {
 struct SheetPlan {
     SheetGeometry geometry;
     PlannerOptions options;
-    const PrintLanguage* language; // never null
-    int gridWeekStart;             // the grids' first column: the week start, or Monday
+    PrintLanguage english; // the names without options.language
+    int gridWeekStart;     // the grids' first column: the week start, or Monday
     PlanMonth first;
     PlanMonth last;
     int overview; // the index of the overview sheet; -1: none
     std::vector<PlanSheet> sheets;
 
+    const PrintLanguage& language() const { return options.language ? *options.language : english; }
     bool isWeekend(int weekday) const { return (options.weekend >> weekday & 1u) != 0; }
 };
 
