@@ -31,6 +31,15 @@ void reportUsageError(const Command<ArgumentChar>& command) {
             formatted(kConsoleTooManyYears, static_cast<long long>(command.yearCount)));
     case UsageError::kFirstDayNeedsOneYear: message = kConsoleFirstDayNeedsOneYear; break;
     case UsageError::kStartMonthPastLastYear: message = kConsoleStartMonthPastLastYear; break;
+    case UsageError::kNotAWeekend: message = kConsoleNotAWeekend; break;
+    case UsageError::kNoPdfHere: message = kConsoleNoPdfHere; break;
+#ifndef _WIN32
+    case UsageError::kNotADevice: message = kConsoleNotADevice; break;
+    case UsageError::kDeviceAndPaper: message = kConsoleDeviceAndPaper; break;
+    case UsageError::kNoTwoUpPaper: message = kConsoleNoTwoUpPaper; break;
+#else
+    default: return; // only natively
+#endif
     }
     // The option first where one is named, then the argument or its value.
     std::string option = shownText(command.badOption);

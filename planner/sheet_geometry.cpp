@@ -28,7 +28,7 @@ constexpr int kHundredthsPerInch = 2540;
 // so that a name fits the column sized for it.
 int unitsWidth(int units, int fontSize) {
     // A point is 35.28 hundredths of a millimetre; the font size is in tenths of one.
-    return units * fontSize * 3528 / 1000 * 62 / 1000;
+    return units * fontSize * 3528 / 1000 * 62 / 100;
 }
 
 // A type's size in tenths of a point that is `share` hundredths of `height`.
