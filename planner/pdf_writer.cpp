@@ -251,14 +251,16 @@ private:
         pango_cairo_show_layout(cr, layout);
     }
 
-    // A link over the area, to the sheet `target`.
-    void link(int target, double left, double top, double right, double bottom) {
+    // What is drawn between the two is a link to the sheet `target` (none for -1): its
+    // area is what is drawn, which Cairo measures on the page itself (a rectangle given
+    // in the tag is taken in another space by one Cairo release than by the next).
+    void beginLink(int target) {
         if (target < 0) return;
-        char attributes[160];
-        std::snprintf(attributes, sizeof attributes, "dest='%s' rect=[%.2f %.2f %.2f %.2f]",
-                      sheetName(target).c_str(), left, top, right - left, bottom - top);
-        cairo_tag_begin(cr, CAIRO_TAG_LINK, attributes);
-        cairo_tag_end(cr, CAIRO_TAG_LINK);
+        std::string attributes = "dest='" + sheetName(target) + "'";
+        cairo_tag_begin(cr, CAIRO_TAG_LINK, attributes.c_str());
+    }
+    void endLink(int target) {
+        if (target >= 0) cairo_tag_end(cr, CAIRO_TAG_LINK);
     }
 
     // The sheet's heading, its destination, linked to the overview when there is one.
@@ -266,12 +268,11 @@ private:
         const Type& style = type(sheet.headingFontSize, true);
         std::string name = "name='" + sheetName(index) + "'";
         cairo_tag_begin(cr, CAIRO_TAG_DEST, name.c_str());
-        double left = sheet.left + page->shift;
-        show(text, style, left, baselineIn(style, sheet.top, sheet.headingHeight / style.size),
-             Align::kLeft);
+        beginLink(target);
+        show(text, style, sheet.left + page->shift,
+             baselineIn(style, sheet.top, sheet.headingHeight / style.size), Align::kLeft);
+        endLink(target);
         cairo_tag_end(cr, CAIRO_TAG_DEST);
-        if (!ok()) return;
-        link(target, left, sheet.top, left + width(), sheet.top + sheet.headingHeight);
     }
 
     void drawMonth(const PlanSheet& planned, int index) {
@@ -326,10 +327,10 @@ private:
     void drawGrid(const PlanGrid& placed, const GridGeometry& geometry) {
         const MonthGrid& grid = placed.grid;
         double x = placed.x + page->shift, y = placed.y;
+        // The whole grid leads to its month.
+        beginLink(placed.target);
         const Type& titleStyle = type(geometry.titleFontSize, true);
         show(heading(grid.month), titleStyle, x, baselineIn(titleStyle, y, 1), Align::kLeft);
-        if (!ok()) return;
-        link(placed.target, x, y, x + geometry.width(), y + geometry.height());
         const Type& regular = type(geometry.fontSize, false);
         const Type& bold = type(geometry.fontSize, true);
         auto centre = [&](int column) {
@@ -354,6 +355,7 @@ private:
             show(std::to_string(day), marked ? bold : regular, centre(column),
                  baseline(gridRow(grid, day) + 1), Align::kCentre);
         }
+        endLink(placed.target);
     }
 
     // The twelve months, each leading to its first sheet.
