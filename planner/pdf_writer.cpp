@@ -95,7 +95,7 @@ public:
         std::vector<std::string> texts = {title(), "W0123456789"};
         for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
             texts.push_back(plan.language().weekdays[weekday]);
-            texts.push_back(shortWeekday(weekday));
+            texts.push_back(plan.language().gridWeekday(weekday));
         }
         for (const PlanSheet& planned : plan.sheets) {
             texts.push_back(heading(planned.month));
@@ -312,14 +312,12 @@ private:
 
     void drawOverview(const PlanSheet& planned, int index) {
         page = &planned;
-        drawHeading(title(), index, -1);
+        std::string years = std::to_string(plan.overviewYears[0]);
+        if (plan.overviewYears[1] != plan.overviewYears[0])
+            years += " - " + std::to_string(plan.overviewYears[1]);
+        drawHeading(years, index, -1);
         for (const PlanGrid& grid : planned.grids)
             drawGrid(grid, sheet.overview);
-    }
-
-    const std::string& shortWeekday(int weekday) const {
-        const std::string& name = plan.language().shortWeekdays[weekday];
-        return name.empty() ? plan.language().weekdays[weekday] : name;
     }
 
     // A month's small grid, as the style sheet sets one: its heading at the top left,
@@ -342,8 +340,8 @@ private:
         };
         for (int column = 0; column < kDaysPerWeek; ++column) {
             int weekday = columnWeekday(grid, column);
-            show(shortWeekday(weekday), plan.isWeekend(weekday) ? bold : regular, centre(column),
-                 baseline(0), Align::kCentre);
+            show(plan.language().gridWeekday(weekday), plan.isWeekend(weekday) ? bold : regular,
+                 centre(column), baseline(0), Align::kCentre);
         }
         for (int row = 0; row < grid.rows && plan.options.weekNumbers; ++row)
             show(std::to_string(grid.weeks[row]), regular, x + geometry.weekColumn / 2.0,

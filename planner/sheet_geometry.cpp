@@ -64,6 +64,9 @@ void layOutOverview(SheetGeometry& sheet, const LayoutNeeds& needs, bool small) 
     sheet.overviewRowGap = (height - rows * grid.height()) / (rows - 1);
     int type = typeFor(grid.rowHeight, 55);
     grid.fontSize = type < 100 ? type : 100;
+    // The weekday names fit their cells, at 7 pt or more.
+    int names = grid.cellWidth * 9 / 10 * 1000 / 3528 * 100 / (62 * needs.gridWeekdayUnits);
+    if (names < grid.fontSize) grid.fontSize = names > 70 ? names : 70;
     int title = grid.fontSize * 5 / 4;
     int fitting = gridWidth * 1000 / 3528 * 100 / (62 * needs.headingUnits);
     grid.titleFontSize = title < fitting ? title : fitting;
@@ -76,10 +79,12 @@ void layOutMinis(SheetGeometry& sheet, const LayoutNeeds& needs) {
     GridGeometry& grid = sheet.mini;
     grid.rowHeight = 280;
     grid.titleHeight = 350;
-    grid.cellWidth = 340;
-    grid.weekColumn = needs.weekNumbers ? 340 : 0;
     grid.fontSize = 65;
     grid.titleFontSize = 65;
+    // Two digits, or the widest weekday name, and a little room.
+    int names = unitsWidth(needs.gridWeekdayUnits, grid.fontSize) + 60;
+    grid.cellWidth = names > 340 ? names : 340;
+    grid.weekColumn = needs.weekNumbers ? 340 : 0;
     sheet.miniGap = 300;
     int both = 2 * grid.width() + sheet.miniGap;
     int heading = unitsWidth(needs.headingUnits, sheet.headingFontSize);
