@@ -67,8 +67,15 @@ public:
         }
         pageWidth = size.width;
         pageHeight = size.height;
-        start(cairo_pdf_surface_create_for_stream(writeOut, &out, points(pageWidth),
-                                                  points(pageHeight)));
+        double across = points(pageWidth), down = points(pageHeight);
+        // A tablet's page is its screen to the pixel, which hundredths of a millimetre
+        // are not.
+        Screen screen = screenOf(plan.options.paper);
+        if (screen.ppi > 0 && !settings.twoUp) {
+            across = screen.pixelsAcross * 72.0 / screen.ppi;
+            down = screen.pixelsDown * 72.0 / screen.ppi;
+        }
+        start(cairo_pdf_surface_create_for_stream(writeOut, &out, across, down));
         describe();
         if (!settings.twoUp) {
             for (std::size_t at = 0; at < plan.sheets.size() && ok(); ++at)

@@ -8,7 +8,7 @@ namespace {
 constexpr int kEdge = 1200;
 constexpr int kPunchedEdge = 1800;
 // A tablet's screen needs no room for a printer or a punch, only for its toolbar.
-constexpr int kScreenEdge = 500;
+constexpr int kScreenEdge = 600;
 constexpr int kBeyondToolbar = 200;
 // What the browsers may round up over a sheet's height, kept free so that a month never
 // spills onto a sheet more.
@@ -29,6 +29,14 @@ constexpr int kHundredthsPerInch = 2540;
 int unitsWidth(int units, int fontSize) {
     // A point is 35.28 hundredths of a millimetre; the font size is in tenths of one.
     return units * fontSize * 3528 / 1000 * 62 / 100;
+}
+
+// The least whole number of the style sheet's pixels that holds `length`.
+int wholePixels(int length) {
+    int pixels = 0;
+    while (pixelPitch(pixels) < length)
+        ++pixels;
+    return pixelPitch(pixels);
 }
 
 // A type's size in tenths of a point that is `share` hundredths of `height`.
@@ -95,10 +103,10 @@ void layOutMinis(SheetGeometry& sheet, const LayoutNeeds& needs) {
     if (heading + 2 * sheet.miniGap + both <= room) {
         sheet.miniTop = sheet.top;
         int bottom = sheet.miniTop + grid.height() + kClear;
-        sheet.miniBand = bottom > sheet.linesTop ? bottom - sheet.linesTop : 0;
+        sheet.miniBand = bottom > sheet.linesTop ? wholePixels(bottom - sheet.linesTop) : 0;
     } else {
         sheet.miniTop = sheet.top + sheet.headingHeight + kClear;
-        sheet.miniBand = sheet.miniTop + grid.height() + kClear - sheet.linesTop;
+        sheet.miniBand = wholePixels(sheet.miniTop + grid.height() + kClear - sheet.linesTop);
     }
 }
 
@@ -130,7 +138,8 @@ SheetGeometry sheetGeometry(Paper paper, const LayoutNeeds& needs) {
     int weekday = unitsWidth(needs.weekdayUnits, sheet.fontSize);
     sheet.weekdayColumn = weekday > 1200 ? weekday : 1200;
     sheet.weekdayGap = 100;
-    sheet.weekGap = needs.weeksApart ? 200 : 0;
+    // Whole pixels too, so that no line below it falls between a browser's pixels.
+    sheet.weekGap = needs.weeksApart ? pixelPitch(8) : 0;
     sheet.rule = 25;
     sheet.weekendRule = 60;
     sheet.linesTop = sheet.top + sheet.headingHeight + sheet.headingGap;

@@ -74,6 +74,8 @@ NARROW_RULE, WIDE_RULE, ROUNDING = 6.35, 8.7, 0.1
 # Where a month cannot fit one sheet at narrow rule, it runs onto a second.
 TWO_SHEET_PAPERS = {"A5", "HalfLetter", "Remarkable2", "SupernoteA5X", "KindleScribe",
                     "BooxNoteAir3"}
+# The program's PDF without --paper: as wide as A4 and as tall as Letter, to fit both.
+PAPERS["A4OrLetter"] = (210.0, 279.4)
 for _key, _w, _h, _ppi, _side, _band in DEVICES.values():
     PAPERS[_key] = (_w * 25.4 / _ppi, _h * 25.4 / _ppi)
 # The sheet's own margins: the lowest a line lies is the bottom margin and what is kept for
@@ -615,9 +617,9 @@ def link_problems(links, all_words, month_pages, expected):
                 wanted |= {month_pages[a] for a in neighbours(year, month) if a in month_pages}
         found = set()
         for (x0, y0, x1, y1), target in page_links:
-            inside = "".join(w[4] for w in sorted(
-                (w for w in words if x0 - 1 <= sheet_grids.middle(w)[0] <= x1 + 1 and
-                 y0 - 1 <= sheet_grids.middle(w)[1] <= y1 + 1), key=lambda w: (w[1], w[0])))
+            inside = "".join(w[4] for line in lines_of(
+                [w for w in words if x0 - 1 <= sheet_grids.middle(w)[0] <= x1 + 1 and
+                 y0 - 1 <= sheet_grids.middle(w)[1] <= y1 + 1]) for w in line)
             month = next((headings[h] for h in headings if h in squeezed(inside)), None)
             if expected.overview and number > 0 and target == 0:
                 found.add(0)
@@ -773,10 +775,13 @@ def check_pdf(pdf, expected, temp, name):
                 problems.append(f"{sheet}: rule {index + 1} is not under its day {days[index]}")
             day_starts.append(left / mm_px)
             edges.append(min(left, top, image_w - right, image_h - bottom) / mm_px)
-        bottoms = [r[1] / mm_px for r in day_rules]
+        # The pitch measured at the day numbers, placed exactly in the PDF, in the same font
+        # on every line; the rules, found on pixels, only to within one either way.
+        texts = [line[-2][5] / MM for line in day_lines]
         for index in range(1, len(days)):
-            step = bottoms[index] - bottoms[index - 1]
+            step = texts[index] - texts[index - 1]
             (gaps if expected.starts_week(days[index], False) else pitches).append(step)
+        bottoms = [r[1] / mm_px for r in day_rules]
         if notes_rules and (remaining or (day_rules and notes_rules[0][0] < day_rules[-1][1])):
             problems.append(f"{sheet}: rules across the sheet before the month's last day")
         if notes_rules:
@@ -821,8 +826,10 @@ def check_pdf(pdf, expected, temp, name):
     if gaps and min(gaps) - max(pitches) < 1.5 * scale:
         problems.append(f"a week's first day {min(gaps):.2f} mm below the day before, "
                         f"not 1.5 mm more than the pitch {max(pitches):.2f} mm")
-    if notes_steps and pitches and (min(notes_steps) < min(pitches) - one_pitch or
-                                    max(notes_steps) > max(pitches) + one_pitch):
+    # The notes' rules found on pixels: two of them either way.
+    rule_pitch = one_pitch + 2 * 25.4 / DPI
+    if notes_steps and pitches and (min(notes_steps) < min(pitches) - rule_pitch or
+                                    max(notes_steps) > max(pitches) + rule_pitch):
         problems.append(f"notes lines {min(notes_steps):.2f} to {max(notes_steps):.2f} mm "
                         f"apart, not at the pitch {min(pitches):.2f} mm")
     if room and max(room) > KEPT_FOR_ROUNDING + max(pitches) + 0.5:
@@ -841,8 +848,9 @@ def check_pdf(pdf, expected, temp, name):
                  if notes_steps else "")
         print(f"{name}: {count} sheets of {paper}; line pitch {min(pitches):.2f} to "
               f"{max(pitches):.2f} mm{gap}{notes}; day rules from {min(day_starts):.2f} mm; "
-              f"rules {min(other_rules)}-{max(other_rules)} px thick, at weekends "
-              f"{min(weekend_rules)}-{max(weekend_rules)} px ({DPI} dpi); "
+              f"rules {min(other_rules)}-{max(other_rules)} px thick" +
+              (f", at weekends {min(weekend_rules)}-{max(weekend_rules)} px"
+               if weekend_rules else "") + f" ({DPI} dpi); "
               f"nearest edge {min(edges):.1f} mm" +
               (f"; {grids_checked} grids" if grids_checked else "") +
               (f"; links checked" if links is not None and (expected.overview or

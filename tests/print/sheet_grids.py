@@ -39,12 +39,22 @@ def rows_of(words):
     """Words grouped into rows by their middles, top to bottom, each row left to right."""
     rows = []
     for word in sorted(words, key=lambda w: middle(w)[1]):
-        height = word[3] - word[1]
-        if rows and abs(middle(word)[1] - middle(rows[-1][0])[1]) < height / 2:
+        # The tallest tells: the ink of 一 or 二 is a stroke or two.
+        height = max([word[3] - word[1]] + [w[3] - w[1] for w in rows[-1]]) if rows else 0
+        centre = (min(w[1] for w in rows[-1]) + max(w[3] for w in rows[-1])) / 2 if rows else 0
+        if rows and abs(middle(word)[1] - centre) < height / 2:
             rows[-1].append(word)
         else:
             rows.append([word])
     return [sorted(row, key=lambda w: w[0]) for row in rows]
+
+
+def alike(seen, wanted):
+    """Whether a text read back is the one wanted: Firefox's text layer gives some CJK
+    letters it draws as U+FFFD (四, 五 and 六 of Noto Sans CJK), which stands for any
+    letter that is not ASCII."""
+    return len(seen) == len(wanted) and all(
+        a == b or (a == "\ufffd" and ord(b) > 0x7F) for a, b in zip(seen, wanted))
 
 
 def split_merged(words, wanted):
@@ -55,7 +65,7 @@ def split_merged(words, wanted):
     at = 0
     for word in words:
         text, parts, start = squeezed(word[4]), [], at
-        while text and at < len(names) and text.startswith(names[at]):
+        while text and at < len(names) and alike(text[:len(names[at])], names[at]):
             parts.append(names[at])
             text = text[len(names[at]):]
             at += 1
@@ -90,7 +100,8 @@ def check_grid(words, bold, title, year, month, week_start, week_numbers, weeken
     wanted_names = [weekday_names[(week_start + k) % 7] for k in range(7)]
     names = split_merged(rows[0], wanted_names)
     seen_names = [squeezed(w[4]) for w in names]
-    if seen_names != [squeezed(n) for n in wanted_names]:
+    if len(seen_names) != 7 or not all(alike(a, squeezed(b))
+                                       for a, b in zip(seen_names, wanted_names)):
         return [f"{title}: weekday names {seen_names}, not {wanted_names}"]
     centres = [middle(w)[0] for w in names]
     cell = (centres[-1] - centres[0]) / 6
