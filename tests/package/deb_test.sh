@@ -24,7 +24,13 @@ depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in *libc6*) ;; *) fail "Depends does not come from dpkg-shlibdeps: $depends" ;; esac
 icu=$(dpkg-query -S "*/libicui18n.so.*" 2>/dev/null | sed -n "s/:$(dpkg --print-architecture): .*//p" | sort -u)
 case ", $depends," in *", $icu,"* | *", $icu "*) ;; *) fail "Depends lacks ICU's $icu: $depends" ;; esac
-echo "Depends: $depends"
+# The PDF module's libraries, found by dpkg-shlibdeps, and the fonts it draws with.
+for needed in libcairo2 libpango-1.0-0 libpangocairo-1.0-0 fonts-dejavu-core; do
+    case ", $depends," in *", $needed"[,\ ]*) ;; *) fail "Depends lacks $needed: $depends" ;; esac
+done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = "fonts-noto-cjk, fonts-noto-core" ] || fail "Recommends: $recommends"
+echo "Depends: $depends; Recommends: $recommends"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
@@ -63,4 +69,7 @@ status=0
 # ICU's names, from the library it opens only for --lang.
 "$program" --print-edition --lang pl -o "$scratch/pl" 2025 || fail "the installed program failed with --lang"
 grep -q "<h1>Stycze&#324; 2025</h1>" "$scratch/pl/print.htm" || fail "no Polish heading with --lang pl"
-echo "unpacked into $root: the program runs and writes this build's pages"
+# The PDF, from the module the program opens in its own tree.
+"$program" --print-only --pdf -o "$scratch/pdf" 2025 || fail "the installed program failed with --pdf"
+pdfinfo "$scratch/pdf/print.pdf" | grep -q "^Pages: *12$" || fail "the installed program's PDF is not 12 pages"
+echo "unpacked into $root: the program runs and writes this build's pages, and its PDF"

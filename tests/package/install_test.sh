@@ -21,4 +21,7 @@ warnings=$(groff -man -ww -z "$manual" 2>&1)
 version=$("$program" --version | head -n 1)
 grep -q "^\.TH MONTHWRIGHT-PAGES \"1\" \"[^\"]*\" \"$version\"" "$manual" ||
     fail "the manual page does not name \"$version\""
-echo "installed $installed; the manual page is clean and names $version"
+# The installed program finds its module where it was installed.
+"$program" --print-only --pdf -o "$root/pdf" 2025 || fail "the installed program failed with --pdf"
+[ -s "$root/pdf/print.pdf" ] || fail "the installed program wrote no print.pdf"
+echo "installed $installed; the manual page is clean and names $version; the PDF module opens"
