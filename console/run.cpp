@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/ascii_text.h"
+#include "console/help.h"
 #include "console/language.h"
 #include "console/progress.h"
 #include "console/report.h"
@@ -215,7 +216,7 @@ ExitStatus show(const std::string& text) {
 
 ExitStatus runCommand(const Command<ArgumentChar>& command) {
     switch (command.action) {
-    case Action::kHelp: return show(kConsoleHelp);
+    case Action::kHelp: return show(helpText());
     case Action::kVersion:
         return show(std::string(kConsoleName) + " " VERSION_FULL_TEXT "\n" PROGRAM_COPYRIGHT "\n");
     case Action::kWrite: break;
