@@ -344,7 +344,10 @@ class Expected:
         self.device = DEVICES[args.device] if args.device else None
         # The grids' columns start on the week's first day, Monday without one.
         self.grid_week_start = self.week_start if self.week_start is not None else 0
-        self.short_weekdays = SHORT_WEEKDAYS[args.lang or "en"]
+        # Only the grids draw them, so only languages checked with grids are listed.
+        self.short_weekdays = SHORT_WEEKDAYS.get(args.lang or "en")
+        if (self.overview or self.minis) and self.short_weekdays is None:
+            raise SystemExit(f"no grid weekday names listed for {args.lang}")
         start = month_of(args.start_month) if args.start_month else 1
         self.months = [(args.year + (start - 1 + k) // 12, (start - 1 + k) % 12 + 1)
                        for k in range(12)]
