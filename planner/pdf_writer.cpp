@@ -83,9 +83,16 @@ public:
             for (std::size_t at = 0; at < plan.sheets.size() && ok(); ++at)
                 drawPage(static_cast<int>(at), -1);
         } else {
-            int half = static_cast<int>((plan.sheets.size() + 1) / 2);
-            for (int at = 0; at < half && ok(); ++at)
-                drawPage(at, at + half < static_cast<int>(plan.sheets.size()) ? at + half : -2);
+            // Page k holds sheets k and k + pages: the right halves' pile, cut off and
+            // laid under the left's, continues it. For both sides the piles start on a
+            // front, and a back, turned over the page's short edge, lies behind its front
+            // with its halves swapped.
+            int pages = static_cast<int>((plan.sheets.size() + 1) / 2);
+            if (plan.options.duplex && pages % 2 != 0) ++pages;
+            for (int at = 0; at < pages && ok(); ++at) {
+                bool back = plan.options.duplex && at % 2 != 0;
+                drawPage(back ? at + pages : at, back ? at : at + pages);
+            }
         }
         if (ok()) outline();
         cairo_surface_finish(surface);
@@ -166,16 +173,19 @@ private:
         }
     }
 
-    // One page: a sheet, or two side by side (-2: the right half blank).
+    // One page: a sheet, or two side by side (-1, or one past the last: that half
+    // blank), labelled by the earlier of the two.
     void drawPage(int left, int right) {
-        const PlanSheet& first = plan.sheets[left];
+        int count = static_cast<int>(plan.sheets.size());
+        int named = right >= 0 && right < left ? right : left;
+        const PlanSheet& first = plan.sheets[named];
         std::string label = first.kind == SheetKind::kOverview ? title() : heading(first.month);
         cairo_pdf_surface_set_page_label(surface, label.c_str());
         // Each sheet in the middle of its half.
         double half = pageWidth / (settings.twoUp ? 2 : 1);
         double inset = (half - sheet.paper.width) / 2;
-        drawSheet(left, inset);
-        if (right >= 0) drawSheet(right, half + inset);
+        if (left < count) drawSheet(left, inset);
+        if (right >= 0 && right < count) drawSheet(right, half + inset);
         if (settings.twoUp) cutMarks();
         cairo_show_page(cr);
     }

@@ -13,8 +13,8 @@ Checks:
   structure     the title, the outline of the twelve months, each page's label, the links
                 of the overview and of each month's heading (python3-pypdf)
   same-bytes    two runs with SOURCE_DATE_EPOCH give the same bytes, dated by it
-  two-up        two A5 sheets on each page of A4 turned, in cutting order, cut marks in the
-                middle; the same for half-letter on Letter
+  two-up        two A5 sheets on each page of A4 turned, in cutting order (for both sides
+                too), cut marks in the middle; the same for half-letter on Letter
   duplex        every second page's margins mirrored: its punch holes on the right
   devices       each tablet's page is its screen, rules pure black and a pixel wide or more
                 at the screen's density (pdftoppm -aaVector no), pitch narrow rule or more
@@ -178,40 +178,76 @@ def render(pdf, prefix, dpi=100, extra=()):
     return [Image.open(path).convert("L") for path in sorted(glob.glob(prefix + "-*.pgm"))]
 
 
+def half_sheets(pdf, pages, width, single):
+    """For each page, the sheet (index in `single`) on its left and right halves, None
+    where a half is blank, -1 where it is no sheet of `single`."""
+    found = []
+    for k in range(pages):
+        halves = []
+        for side in (0, 1):
+            crop = ["pdftotext", "-f", str(k + 1), "-l", str(k + 1), "-x",
+                    str(int(side * width / 2)), "-y", "0", "-W", str(int(width / 2)),
+                    "-H", "2000", pdf, "-"]
+            seen = squeezed(text(crop))
+            matches = [n for n, sheet in enumerate(single) if squeezed(sheet) == seen]
+            halves.append(None if not seen else matches[0] if matches else -1)
+        found.append(halves)
+    return found
+
+
+def stacked(found, duplex):
+    """The sheets in the order one reads them after cutting every page down the middle and
+    laying the right halves' pile under the left's; with both sides printed (the page
+    turned over its short edge, so that a front's left half has the back's right half
+    behind it) each piece is read front then back."""
+    order = []
+    for side in (0, 1):
+        if not duplex:
+            order += [halves[side] for halves in found]
+            continue
+        for front in range(0, len(found), 2):
+            order.append(found[front][side])
+            order.append(found[front + 1][1 - side] if front + 1 < len(found) else None)
+    return order
+
+
 def check_two_up(work, program, *_):
     problems = []
-    for paper, larger in (("a5", (297, 210)), ("half-letter", (279.4, 215.9))):
-        folder = os.path.join(work, "two-up-" + paper)
-        single = pages_text(planner(program, folder + "-single", ["--paper", paper]))
-        pdf = planner(program, folder, ["--paper", paper, "--two-up"])
+    for paper, larger, duplex in (("a5", (297, 210), False),
+                                  ("half-letter", (279.4, 215.9), False),
+                                  ("a5", (297, 210), True)):
+        name = paper + (" --duplex" if duplex else "")
+        folder = os.path.join(work, "two-up-" + paper + ("-duplex" if duplex else ""))
+        options = ["--paper", paper, "--overview"] if duplex else ["--paper", paper]
+        # Read in the order the text is drawn, as the halves are, not laid out: the
+        # overview's grids stand side by side.
+        single = text(["pdftotext", planner(program, folder + "-single", options),
+                       "-"]).split("\f")[:-1]
+        pdf = planner(program, folder, options + ["--two-up"] + (["--duplex"] if duplex else []))
         info = text(["pdfinfo", "-f", "1", "-l", "999", pdf])
         sizes = re.findall(r"size:\s+([\d.]+) x ([\d.]+) pts", info)
-        half = (len(single) + 1) // 2
-        if len(sizes) != half:
-            problems.append(f"{paper}: {len(sizes)} pages for {len(single)} sheets")
+        # Two sheets a page; both sides of every page printed on, for both sides.
+        least = (len(single) + 1) // 2
+        wanted_pages = least + least % 2 if duplex else least
+        if len(sizes) != wanted_pages:
+            problems.append(f"{name}: {len(sizes)} pages for {len(single)} sheets")
         for w, h in sizes:
             if abs(float(w) / MM - larger[0]) > 1 or abs(float(h) / MM - larger[1]) > 1:
-                problems.append(f"{paper}: a page {float(w) / MM:.1f} x {float(h) / MM:.1f} mm")
+                problems.append(f"{name}: a page {float(w) / MM:.1f} x {float(h) / MM:.1f} mm")
                 break
-        width = float(sizes[0][0])
-        for k in range(half):
-            for side, sheet in ((0, k), (1, k + half)):
-                crop = ["pdftotext", "-f", str(k + 1), "-l", str(k + 1), "-x",
-                        str(int(side * width / 2)), "-y", "0", "-W", str(int(width / 2)),
-                        "-H", "2000", pdf, "-"]
-                seen = squeezed(text(crop))
-                wanted = squeezed(single[sheet]) if sheet < len(single) else ""
-                if seen != wanted:
-                    problems.append(f"{paper}: page {k + 1}'s {'right' if side else 'left'} "
-                                    f"half is not sheet {sheet + 1}")
+        found = half_sheets(pdf, len(sizes), float(sizes[0][0]), single)
+        order = [sheet for sheet in stacked(found, duplex) if sheet is not None]
+        if order != list(range(len(single))):
+            problems.append(f"{name}: cut and stacked, the sheets come in the order "
+                            f"{[n + 1 if n >= 0 else '?' for n in order]}")
         image = render(pdf, os.path.join(folder, "page"), 50)[0]
         middle = image.size[0] // 2
         if not dark(image, (middle - 2, 0, middle + 2, 20)) or \
                 not dark(image, (middle - 2, image.size[1] - 20, middle + 2, image.size[1])):
-            problems.append(f"{paper}: no cut marks in the middle")
+            problems.append(f"{name}: no cut marks in the middle")
         if dark(image, (middle - 2, 40, middle + 2, image.size[1] - 40)):
-            problems.append(f"{paper}: ink across the middle, where the sheets are cut")
-    return problems, "A5 on A4 and half-letter on Letter, in cutting order"
+            problems.append(f"{name}: ink across the middle, where the sheets are cut")
+    return problems, "A5 on A4 and half-letter on Letter, in cutting order, one or both sides"
 
 
 def check_duplex(work, program, *_):
