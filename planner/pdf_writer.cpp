@@ -15,6 +15,7 @@
 
 #include "planner/month_grid.h"
 #include "planner/paper.h"
+#include "planner/pdf_fonts.h"
 
 namespace {
 
@@ -35,11 +36,23 @@ cairo_status_t writeOut(void* closure, const unsigned char* data, unsigned int l
 
 enum class Align { kLeft, kRight, kCentre };
 
-// A type: its size in tenths of a point and its weight, with the font's own ascent and
-// descent, which place a line box's baseline as a browser places it.
-struct Type {
+// Every text is laid out at one size of its weight and drawn scaled: fontconfig sorts
+// the system's fonts for each size of a face that Pango loads, some milliseconds each.
+constexpr double kLaidOutSize = 10 * kUnitsPerPoint;
+
+// A weight's font at that size, with its ascent and descent there.
+struct Face {
     PangoFontDescription* font;
-    double size; // em, in hundredths of a millimetre
+    double ascent;
+    double descent;
+};
+
+// A type: a face drawn at a size (em, in hundredths of a millimetre), with its ascent and
+// descent at that size, which place a line box's baseline as a browser places it.
+struct Type {
+    const PangoFontDescription* font;
+    double size;
+    double scale; // of the face's size
     double ascent;
     double descent;
 };
@@ -52,7 +65,7 @@ public:
     ~Drawer() {
         for (auto& entry : laid)
             g_object_unref(entry.second.layout);
-        for (auto& entry : types)
+        for (auto& entry : faces)
             pango_font_description_free(entry.second.font);
         if (layout) g_object_unref(layout);
         if (context) g_object_unref(context);
@@ -79,6 +92,7 @@ public:
         }
         start(cairo_pdf_surface_create_for_stream(writeOut, &out, across, down));
         describe();
+        cutFonts();
         if (!settings.twoUp) {
             for (std::size_t at = 0; at < plan.sheets.size() && ok(); ++at)
                 drawPage(static_cast<int>(at), -1);
@@ -108,6 +122,16 @@ public:
     // Whether every text of the plan has a font for its letters, drawing nothing.
     bool check() {
         start(cairo_pdf_surface_create_for_stream(nullptr, nullptr, 1, 1));
+        const Type& style = type(sheet.fontSize, false);
+        for (const std::string& text : texts())
+            if (!set(text, style)) return false;
+        return true;
+    }
+
+private:
+    // Every letter the plan's texts have: the languages' names, the headings, the
+    // digits, the events.
+    std::vector<std::string> texts() const {
         std::vector<std::string> texts = {title(), "W0123456789"};
         for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
             texts.push_back(plan.language().weekdays[weekday]);
@@ -118,13 +142,20 @@ public:
             for (const PlanLine& line : planned.lines)
                 if (!line.events.empty()) texts.push_back(line.events);
         }
-        const Type& style = type(sheet.fontSize, false);
-        for (const std::string& text : texts)
-            if (!set(text, style)) return false;
-        return true;
+        return texts;
     }
 
-private:
+    // The plan's letters laid out in both weights, so that the fonts can be cut down to
+    // them before any is drawn.
+    void cutFonts() {
+        for (bool bold : {false, true}) {
+            const Type& style = type(sheet.fontSize, bold);
+            for (const std::string& text : texts())
+                set(text, style);
+        }
+        fonts.cut();
+    }
+
     static double points(double units) { return units / kUnitsPerPoint; }
 
     // Draws on `made` in hundredths of a millimetre, type laid out without hinting so
@@ -206,6 +237,7 @@ private:
             drawOverview(planned, index);
         else
             drawMonth(planned, index);
+        flush();
         cairo_restore(cr);
         pango_cairo_update_layout(cr, layout);
     }
@@ -216,17 +248,15 @@ private:
         cairo_fill(cr);
     }
 
-    const Type& type(int tenths, bool bold) {
-        auto key = std::make_pair(tenths, bold);
-        auto found = types.find(key);
-        if (found != types.end()) return found->second;
-        Type made{};
+    const Face& face(bool bold) {
+        auto found = faces.find(bold);
+        if (found != faces.end()) return found->second;
+        Face made{};
         made.font = pango_font_description_new();
         pango_font_description_set_family(made.font, kFamily);
         pango_font_description_set_weight(made.font,
                                           bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        made.size = tenths / 10.0 * kUnitsPerPoint;
-        pango_font_description_set_absolute_size(made.font, made.size * PANGO_SCALE);
+        pango_font_description_set_absolute_size(made.font, kLaidOutSize * PANGO_SCALE);
         // The primary font's line, as a browser's line box takes it: a layout's, since
         // the context's metrics are of its device space, not of the page's.
         pango_layout_set_font_description(layout, made.font);
@@ -235,6 +265,20 @@ private:
         pango_layout_get_extents(layout, nullptr, &logical);
         made.ascent = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
         made.descent = logical.height / double(PANGO_SCALE) - made.ascent;
+        return faces.emplace(bold, made).first->second;
+    }
+
+    const Type& type(int tenths, bool bold) {
+        auto key = std::make_pair(tenths, bold);
+        auto found = types.find(key);
+        if (found != types.end()) return found->second;
+        const Face& shape = face(bold);
+        Type made{};
+        made.font = shape.font;
+        made.size = tenths / 10.0 * kUnitsPerPoint;
+        made.scale = made.size / kLaidOutSize;
+        made.ascent = shape.ascent * made.scale;
+        made.descent = shape.descent * made.scale;
         return types.emplace(key, made).first->second;
     }
 
@@ -244,13 +288,23 @@ private:
         return top + (lineHeight * type.size - type.ascent - type.descent) / 2 + type.ascent;
     }
 
-    // Sets `text`; false, with the failure noted, when a letter has no font.
-    // A text laid out in a type, once: a planner sets the same few texts (day numbers,
+    // A run of a laid-out text in one font: its glyphs from the text's left end on its
+    // baseline, at the face's size, with its letters and which glyphs draw which, so
+    // that the PDF's text reads as the letters.
+    struct Run {
+        PangoFont* font; // the layout's, which it keeps
+        std::vector<cairo_glyph_t> glyphs;
+        std::string text;
+        std::vector<cairo_text_cluster_t> clusters;
+    };
+
+    // A text laid out in a face, once: a planner sets the same few texts (day numbers,
     // weekday names) thousands of times.
     struct Laid {
         PangoLayout* layout;
-        double width;
-        double baseline; // below the layout's top
+        std::vector<Run> runs; // none when only Pango can draw it
+        double width;          // at the face's size
+        double baseline;       // below the layout's top
     };
 
     // `text` in `style`; null, with the failure noted, when a letter has no font.
@@ -269,23 +323,116 @@ private:
         }
         PangoRectangle logical;
         pango_layout_get_extents(made, nullptr, &logical);
-        Laid entry{made, logical.width / double(PANGO_SCALE),
+        Laid entry{made, runsOf(made), logical.width / double(PANGO_SCALE),
                    pango_layout_get_baseline(made) / double(PANGO_SCALE)};
+        for (const Run& run : entry.runs)
+            fonts.use(run.font, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
         return &laid.emplace(key, entry).first->second;
     }
 
+    // The runs of a layout of one line from left to right; none for any other, or for
+    // one with glyphs that draw nothing, which Pango's own drawing leaves out.
+    static std::vector<Run> runsOf(PangoLayout* layout) {
+        std::vector<Run> runs;
+        if (pango_layout_get_line_count(layout) != 1) return {};
+        const char* text = pango_layout_get_text(layout);
+        PangoLayoutIter* iter = pango_layout_get_iter(layout);
+        bool plain = true;
+        do {
+            PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+            if (!run) continue;
+            PangoRectangle extents;
+            pango_layout_iter_get_run_extents(iter, nullptr, &extents);
+            if (run->item->analysis.level % 2 != 0) plain = false;
+            Run out{run->item->analysis.font, {}, {}, {}};
+            out.text.assign(text + run->item->offset, run->item->length);
+            const PangoGlyphString* glyphs = run->glyphs;
+            double x = extents.x / double(PANGO_SCALE);
+            for (int at = 0; at < glyphs->num_glyphs && plain; ++at) {
+                const PangoGlyphInfo& glyph = glyphs->glyphs[at];
+                if (glyph.glyph == PANGO_GLYPH_EMPTY || (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG))
+                    plain = false;
+                out.glyphs.push_back({glyph.glyph,
+                                      x + glyph.geometry.x_offset / double(PANGO_SCALE),
+                                      glyph.geometry.y_offset / double(PANGO_SCALE)});
+                x += glyph.geometry.width / double(PANGO_SCALE);
+            }
+            // A cluster for each run of glyphs from the same letters, in the text's order.
+            for (int at = 0; at < glyphs->num_glyphs && plain;) {
+                int next = at;
+                while (next < glyphs->num_glyphs &&
+                       glyphs->log_clusters[next] == glyphs->log_clusters[at])
+                    ++next;
+                int end =
+                    next < glyphs->num_glyphs ? glyphs->log_clusters[next] : run->item->length;
+                if (end <= glyphs->log_clusters[at]) plain = false;
+                out.clusters.push_back({end - glyphs->log_clusters[at], next - at});
+                at = next;
+            }
+            runs.push_back(std::move(out));
+        } while (plain && pango_layout_iter_next_run(iter));
+        pango_layout_iter_free(iter);
+        return plain ? runs : std::vector<Run>{};
+    }
+
     // `text` in `style`, on the baseline, left of, right of or centred on `x`; its width.
+    // Its glyphs join those of the same font and size on the page, drawn together at the
+    // next flush: thousands of small texts drawn one by one make Cairo's pages slow.
     double show(const std::string& text, const Type& style, double x, double baseline,
                 Align align) {
         const Laid* shown = text.empty() ? nullptr : set(text, style);
         if (!shown) return 0;
-        double shift = align == Align::kLeft    ? 0
-                       : align == Align::kRight ? shown->width
-                                                : shown->width / 2;
+        double width = shown->width * style.scale;
+        double shift = align == Align::kLeft ? 0 : align == Align::kRight ? width : width / 2;
+        if (shown->runs.empty()) {
+            flush();
+            cairo_save(cr);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_translate(cr, x - shift, baseline);
+            cairo_scale(cr, style.scale, style.scale);
+            cairo_move_to(cr, 0, -shown->baseline);
+            pango_cairo_show_layout(cr, shown->layout);
+            cairo_restore(cr);
+            return width;
+        }
+        // In the batch's space, scaled by the type's size.
+        double left = (x - shift) / style.scale, line = baseline / style.scale;
+        for (const Run& run : shown->runs) {
+            Run& batch = batchOf(run.font, style.scale);
+            for (cairo_glyph_t glyph : run.glyphs) {
+                glyph.x += left;
+                glyph.y += line;
+                batch.glyphs.push_back(glyph);
+            }
+            batch.text += run.text;
+            batch.clusters.insert(batch.clusters.end(), run.clusters.begin(), run.clusters.end());
+        }
+        return width;
+    }
+
+    Run& batchOf(PangoFont* font, double scale) {
+        for (auto& entry : batches)
+            if (entry.first == scale && entry.second.font == font) return entry.second;
+        batches.push_back({scale, Run{font, {}, {}, {}}});
+        return batches.back().second;
+    }
+
+    // Draws the texts shown since the last flush.
+    void flush() {
         cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_move_to(cr, x - shift, baseline - shown->baseline);
-        pango_cairo_show_layout(cr, shown->layout);
-        return shown->width;
+        for (auto& entry : batches) {
+            const Run& batch = entry.second;
+            cairo_save(cr);
+            cairo_scale(cr, entry.first, entry.first);
+            int count = static_cast<int>(batch.glyphs.size());
+            cairo_set_scaled_font(cr, fonts.fontFor(batch.font, batch.glyphs.data(), count));
+            cairo_show_text_glyphs(cr, batch.text.data(), static_cast<int>(batch.text.size()),
+                                   batch.glyphs.data(), count, batch.clusters.data(),
+                                   static_cast<int>(batch.clusters.size()),
+                                   static_cast<cairo_text_cluster_flags_t>(0));
+            cairo_restore(cr);
+        }
+        batches.clear();
     }
 
     // What is drawn between the two is a link to the sheet `target` (none for -1): its
@@ -293,22 +440,27 @@ private:
     // in the tag is taken in another space by one Cairo release than by the next).
     void beginLink(int target) {
         if (target < 0) return;
+        flush();
         std::string attributes = "dest='" + sheetName(target) + "'";
         cairo_tag_begin(cr, CAIRO_TAG_LINK, attributes.c_str());
     }
     void endLink(int target) {
-        if (target >= 0) cairo_tag_end(cr, CAIRO_TAG_LINK);
+        if (target < 0) return;
+        flush();
+        cairo_tag_end(cr, CAIRO_TAG_LINK);
     }
 
     // The sheet's heading, its destination, linked to the overview when there is one.
     void drawHeading(const std::string& text, int index, int target) {
         const Type& style = type(sheet.headingFontSize, true);
         std::string name = "name='" + sheetName(index) + "'";
+        flush();
         cairo_tag_begin(cr, CAIRO_TAG_DEST, name.c_str());
         beginLink(target);
         show(text, style, sheet.left + page->shift,
              baselineIn(style, sheet.top, sheet.headingHeight / style.size), Align::kLeft);
         endLink(target);
+        flush();
         cairo_tag_end(cr, CAIRO_TAG_DEST);
     }
 
@@ -416,8 +568,11 @@ private:
     cairo_t* cr = nullptr;
     PangoContext* context = nullptr;
     PangoLayout* layout = nullptr;
+    std::map<bool, Face> faces;
     std::map<std::pair<int, bool>, Type> types;
     std::map<std::pair<const PangoFontDescription*, std::string>, Laid> laid;
+    std::vector<std::pair<double, Run>> batches; // by scale and font, to draw at a flush
+    PdfFonts fonts;
 };
 
 } // namespace
