@@ -39,21 +39,32 @@ bool hasCffOutlines(hb_face_t* face) {
     return has;
 }
 
-// `face` with only `glyphs`, each under its own number; the tables for shaping, done
-// already, left out. Null when it cannot be made.
-hb_blob_t* cutDown(hb_face_t* face, const std::set<unsigned long>& glyphs) {
+// `face` with only `glyphs`, numbered anew (`numbers`: the old number to the new); the
+// tables for shaping, done already, left out. Null when it cannot be made.
+hb_blob_t* cutDown(hb_face_t* face, const std::set<unsigned long>& glyphs,
+                   std::map<unsigned long, unsigned long>& numbers) {
     hb_subset_input_t* input = hb_subset_input_create_or_fail();
     if (!input) return nullptr;
     hb_set_t* kept = hb_subset_input_glyph_set(input);
     for (unsigned long glyph : glyphs)
         hb_set_add(kept, static_cast<hb_codepoint_t>(glyph));
     hb_set_t* dropped = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
-    for (hb_tag_t tag : {HB_TAG('G', 'S', 'U', 'B'), HB_TAG('G', 'P', 'O', 'S'),
-                         HB_TAG('G', 'D', 'E', 'F'), HB_TAG('B', 'A', 'S', 'E')})
+    for (hb_tag_t tag :
+         {HB_TAG('G', 'S', 'U', 'B'), HB_TAG('G', 'P', 'O', 'S'), HB_TAG('G', 'D', 'E', 'F'),
+          HB_TAG('B', 'A', 'S', 'E'), HB_TAG('V', 'O', 'R', 'G'), HB_TAG('v', 'h', 'e', 'a'),
+          HB_TAG('v', 'm', 't', 'x')})
         hb_set_add(dropped, tag);
-    hb_subset_input_set_flags(input, HB_SUBSET_FLAGS_RETAIN_GIDS);
-    hb_face_t* cut = hb_subset_or_fail(face, input);
+    hb_subset_plan_t* plan = hb_subset_plan_create_or_fail(face, input);
     hb_subset_input_destroy(input);
+    if (!plan) return nullptr;
+    hb_face_t* cut = hb_subset_plan_execute_or_fail(plan);
+    if (cut) {
+        const hb_map_t* mapping = hb_subset_plan_old_to_new_glyph_mapping(plan);
+        for (unsigned long glyph : glyphs)
+            if (hb_map_has(mapping, static_cast<hb_codepoint_t>(glyph)))
+                numbers[glyph] = hb_map_get(mapping, static_cast<hb_codepoint_t>(glyph));
+    }
+    hb_subset_plan_destroy(plan);
     if (!cut) return nullptr;
     hb_blob_t* bytes = hb_face_reference_blob(cut);
     hb_face_destroy(cut);
@@ -117,17 +128,18 @@ void PdfFonts::cut() {
         hb_font_t* shaping = pango_font_get_hb_font(entry.first);
         hb_face_t* face = shaping ? hb_font_get_face(shaping) : nullptr;
         if (!face || !hasCffOutlines(face)) continue;
-        hb_blob_t* bytes = cutDown(face, font.glyphs);
-        if (!bytes) continue;
-        font.cut = fontOf(bytes, pangoFont(entry.first));
-        if (font.cut) font.held = font.glyphs;
+        hb_blob_t* bytes = cutDown(face, font.glyphs, font.numbers);
+        if (bytes) font.cut = fontOf(bytes, pangoFont(entry.first));
     }
 }
 
-cairo_scaled_font_t* PdfFonts::fontFor(PangoFont* font, const cairo_glyph_t* glyphs, int count) {
+cairo_scaled_font_t* PdfFonts::fontFor(PangoFont* font, cairo_glyph_t* glyphs, int count) {
     auto found = fonts.find(font);
     if (found == fonts.end() || !found->second.cut) return pangoFont(font);
+    const std::map<unsigned long, unsigned long>& numbers = found->second.numbers;
     for (int at = 0; at < count; ++at)
-        if (found->second.held.count(glyphs[at].index) == 0) return pangoFont(font);
+        if (numbers.count(glyphs[at].index) == 0) return pangoFont(font);
+    for (int at = 0; at < count; ++at)
+        glyphs[at].index = numbers.at(glyphs[at].index);
     return found->second.cut;
 }

@@ -20,18 +20,18 @@ public:
     // Notes that `font` draws these glyphs.
     void use(PangoFont* font, const cairo_glyph_t* glyphs, int count);
 
-    // Cuts each CFF font down to the glyphs noted so far, keeping their numbers.
+    // Cuts each CFF font down to the glyphs noted so far.
     void cut();
 
-    // What draws `glyphs` of `font`: its cut-down copy when that holds them all, else
-    // Pango's own font.
-    cairo_scaled_font_t* fontFor(PangoFont* font, const cairo_glyph_t* glyphs, int count);
+    // What draws `glyphs` of `font`: its cut-down copy when that holds them all, their
+    // numbers made its own, else Pango's own font.
+    cairo_scaled_font_t* fontFor(PangoFont* font, cairo_glyph_t* glyphs, int count);
 
 private:
     struct Font {
         std::set<unsigned long> glyphs;
-        cairo_scaled_font_t* cut = nullptr; // with the glyphs noted before cut()
-        std::set<unsigned long> held;
+        cairo_scaled_font_t* cut = nullptr;
+        std::map<unsigned long, unsigned long> numbers; // in the cut-down copy
     };
     std::map<PangoFont*, Font> fonts;
 };

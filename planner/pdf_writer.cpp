@@ -421,7 +421,7 @@ private:
     void flush() {
         cairo_set_source_rgb(cr, 0, 0, 0);
         for (auto& entry : batches) {
-            const Run& batch = entry.second;
+            Run& batch = entry.second;
             cairo_save(cr);
             cairo_scale(cr, entry.first, entry.first);
             int count = static_cast<int>(batch.glyphs.size());
