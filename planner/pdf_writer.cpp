@@ -9,19 +9,15 @@
 
 #include <cstdio>
 #include <ctime>
-#include <map>
-#include <utility>
+#include <memory>
 #include <vector>
 
 #include "planner/month_grid.h"
 #include "planner/paper.h"
-#include "planner/pdf_fonts.h"
+#include "planner/pdf_text.h"
 
 namespace {
 
-// One family for Latin, Greek and Cyrillic; fontconfig adds a face for other scripts,
-// the one for the planner's language (Noto Sans CJK JP for Japanese, say).
-constexpr char kFamily[] = "DejaVu Sans";
 // The style sheet's units: a point is 2540 / 72 hundredths of a millimetre.
 constexpr double kUnitsPerPoint = 2540.0 / 72.0;
 // The style sheet's line-height for a day's text, and its space below the text.
@@ -34,41 +30,13 @@ cairo_status_t writeOut(void* closure, const unsigned char* data, unsigned int l
                                                                    : CAIRO_STATUS_WRITE_ERROR;
 }
 
-enum class Align { kLeft, kRight, kCentre };
-
-// Every text is laid out at one size of its weight and drawn scaled: fontconfig sorts
-// the system's fonts for each size of a face that Pango loads, some milliseconds each.
-constexpr double kLaidOutSize = 10 * kUnitsPerPoint;
-
-// A weight's font at that size, with its ascent and descent there.
-struct Face {
-    PangoFontDescription* font;
-    double ascent;
-    double descent;
-};
-
-// A type: a face drawn at a size (em, in hundredths of a millimetre), with its ascent and
-// descent at that size, which place a line box's baseline as a browser places it.
-struct Type {
-    const PangoFontDescription* font;
-    double size;
-    double scale; // of the face's size
-    double ascent;
-    double descent;
-};
-
 class Drawer {
 public:
     Drawer(const SheetPlan& plan, const PdfSettings& settings, PdfResult& result)
         : plan(plan), settings(settings), result(result), sheet(plan.geometry) {}
 
     ~Drawer() {
-        for (auto& entry : laid)
-            g_object_unref(entry.second.layout);
-        for (auto& entry : faces)
-            pango_font_description_free(entry.second.font);
-        if (layout) g_object_unref(layout);
-        if (context) g_object_unref(context);
+        typeset.reset(); // before the surface it draws on
         if (cr) cairo_destroy(cr);
         if (surface) cairo_surface_destroy(surface);
     }
@@ -92,7 +60,7 @@ public:
         }
         start(cairo_pdf_surface_create_for_stream(writeOut, &out, across, down));
         describe();
-        cutFonts();
+        typeset->prepare(texts(), sheet.fontSize);
         if (!settings.twoUp) {
             for (std::size_t at = 0; at < plan.sheets.size() && ok(); ++at)
                 drawPage(static_cast<int>(at), -1);
@@ -122,10 +90,10 @@ public:
     // Whether every text of the plan has a font for its letters, drawing nothing.
     bool check() {
         start(cairo_pdf_surface_create_for_stream(nullptr, nullptr, 1, 1));
-        const Type& style = type(sheet.fontSize, false);
-        for (const std::string& text : texts())
-            if (!set(text, style)) return false;
-        return true;
+        const PdfType& style = typeset->type(sheet.fontSize, false);
+        for (const std::string& shown : texts())
+            if (!typeset->fits(shown, style)) break;
+        return ok();
     }
 
 private:
@@ -145,38 +113,22 @@ private:
         return texts;
     }
 
-    // The plan's letters laid out in both weights, so that the fonts can be cut down to
-    // them before any is drawn.
-    void cutFonts() {
-        for (bool bold : {false, true}) {
-            const Type& style = type(sheet.fontSize, bold);
-            for (const std::string& text : texts())
-                set(text, style);
-        }
-        fonts.cut();
-    }
-
     static double points(double units) { return units / kUnitsPerPoint; }
 
-    // Draws on `made` in hundredths of a millimetre, type laid out without hinting so
-    // that it goes where it is measured to go.
+    // Draws on `made` in hundredths of a millimetre.
     void start(cairo_surface_t* made) {
         surface = made;
         cr = cairo_create(surface);
         cairo_scale(cr, 1 / kUnitsPerPoint, 1 / kUnitsPerPoint);
-        context = pango_cairo_create_context(cr);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(context, options);
-        cairo_font_options_destroy(options);
-        // The language picks a script's regional face: Japanese, Simplified or Traditional.
-        pango_context_set_language(context,
-                                   pango_language_from_string(plan.language().tag.c_str()));
-        layout = pango_layout_new(context);
+        typeset = std::make_unique<PdfText>(cr, kUnitsPerPoint, plan.language().tag);
     }
 
-    bool ok() const {
+    // Whether all went well so far; a text without a font is noted as the failure.
+    bool ok() {
+        if (result.failure == PdfFailure::kNone && !typeset->missing().empty()) {
+            result.failure = PdfFailure::kNoFont;
+            result.detail = typeset->missing();
+        }
         return result.failure == PdfFailure::kNone && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     }
 
@@ -231,15 +183,13 @@ private:
     void drawSheet(int index, double offset) {
         cairo_save(cr);
         cairo_translate(cr, offset, 0);
-        pango_cairo_update_layout(cr, layout);
         const PlanSheet& planned = plan.sheets[index];
         if (planned.kind == SheetKind::kOverview)
             drawOverview(planned, index);
         else
             drawMonth(planned, index);
-        flush();
+        typeset->flush();
         cairo_restore(cr);
-        pango_cairo_update_layout(cr, layout);
     }
 
     void box(double left, double top, double right, double bottom) {
@@ -248,219 +198,33 @@ private:
         cairo_fill(cr);
     }
 
-    const Face& face(bool bold) {
-        auto found = faces.find(bold);
-        if (found != faces.end()) return found->second;
-        Face made{};
-        made.font = pango_font_description_new();
-        pango_font_description_set_family(made.font, kFamily);
-        pango_font_description_set_weight(made.font,
-                                          bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_absolute_size(made.font, kLaidOutSize * PANGO_SCALE);
-        // The primary font's line, as a browser's line box takes it: a layout's, since
-        // the context's metrics are of its device space, not of the page's.
-        pango_layout_set_font_description(layout, made.font);
-        pango_layout_set_text(layout, "x", 1);
-        PangoRectangle logical;
-        pango_layout_get_extents(layout, nullptr, &logical);
-        made.ascent = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
-        made.descent = logical.height / double(PANGO_SCALE) - made.ascent;
-        return faces.emplace(bold, made).first->second;
-    }
-
-    const Type& type(int tenths, bool bold) {
-        auto key = std::make_pair(tenths, bold);
-        auto found = types.find(key);
-        if (found != types.end()) return found->second;
-        const Face& shape = face(bold);
-        Type made{};
-        made.font = shape.font;
-        made.size = tenths / 10.0 * kUnitsPerPoint;
-        made.scale = made.size / kLaidOutSize;
-        made.ascent = shape.ascent * made.scale;
-        made.descent = shape.descent * made.scale;
-        return types.emplace(key, made).first->second;
-    }
-
-    // The baseline of a line box `lineHeight` em tall whose top is at `top`: the font's
-    // ascent and descent centred in it, as a browser sets a line.
-    static double baselineIn(const Type& type, double top, double lineHeight) {
-        return top + (lineHeight * type.size - type.ascent - type.descent) / 2 + type.ascent;
-    }
-
-    // A run of a laid-out text in one font: its glyphs from the text's left end on its
-    // baseline, at the face's size, with its letters and which glyphs draw which, so
-    // that the PDF's text reads as the letters.
-    struct Run {
-        PangoFont* font; // the layout's, which it keeps
-        std::vector<cairo_glyph_t> glyphs;
-        std::string text;
-        std::vector<cairo_text_cluster_t> clusters;
-    };
-
-    // A text laid out in a face, once: a planner sets the same few texts (day numbers,
-    // weekday names) thousands of times.
-    struct Laid {
-        PangoLayout* layout;
-        std::vector<Run> runs; // none when only Pango can draw it
-        double width;          // at the face's size
-        double baseline;       // below the layout's top
-    };
-
-    // `text` in `style`; null, with the failure noted, when a letter has no font.
-    const Laid* set(const std::string& text, const Type& style) {
-        auto key = std::make_pair(style.font, text);
-        auto found = laid.find(key);
-        if (found != laid.end()) return &found->second;
-        PangoLayout* made = pango_layout_new(context);
-        pango_layout_set_font_description(made, style.font);
-        pango_layout_set_text(made, text.c_str(), static_cast<int>(text.size()));
-        if (pango_layout_get_unknown_glyphs_count(made) != 0) {
-            g_object_unref(made);
-            result.failure = PdfFailure::kNoFont;
-            result.detail = text;
-            return nullptr;
-        }
-        PangoRectangle logical;
-        pango_layout_get_extents(made, nullptr, &logical);
-        Laid entry{made, runsOf(made), logical.width / double(PANGO_SCALE),
-                   pango_layout_get_baseline(made) / double(PANGO_SCALE)};
-        for (const Run& run : entry.runs)
-            fonts.use(run.font, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
-        return &laid.emplace(key, entry).first->second;
-    }
-
-    // The runs of a layout of one line from left to right; none for any other, or for
-    // one with glyphs that draw nothing, which Pango's own drawing leaves out.
-    static std::vector<Run> runsOf(PangoLayout* layout) {
-        std::vector<Run> runs;
-        if (pango_layout_get_line_count(layout) != 1) return {};
-        const char* text = pango_layout_get_text(layout);
-        PangoLayoutIter* iter = pango_layout_get_iter(layout);
-        bool plain = true;
-        do {
-            PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
-            if (!run) continue;
-            PangoRectangle extents;
-            pango_layout_iter_get_run_extents(iter, nullptr, &extents);
-            if (run->item->analysis.level % 2 != 0) plain = false;
-            Run out{run->item->analysis.font, {}, {}, {}};
-            out.text.assign(text + run->item->offset, run->item->length);
-            const PangoGlyphString* glyphs = run->glyphs;
-            double x = extents.x / double(PANGO_SCALE);
-            for (int at = 0; at < glyphs->num_glyphs && plain; ++at) {
-                const PangoGlyphInfo& glyph = glyphs->glyphs[at];
-                if (glyph.glyph == PANGO_GLYPH_EMPTY || (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG))
-                    plain = false;
-                out.glyphs.push_back({glyph.glyph,
-                                      x + glyph.geometry.x_offset / double(PANGO_SCALE),
-                                      glyph.geometry.y_offset / double(PANGO_SCALE)});
-                x += glyph.geometry.width / double(PANGO_SCALE);
-            }
-            // A cluster for each run of glyphs from the same letters, in the text's order.
-            for (int at = 0; at < glyphs->num_glyphs && plain;) {
-                int next = at;
-                while (next < glyphs->num_glyphs &&
-                       glyphs->log_clusters[next] == glyphs->log_clusters[at])
-                    ++next;
-                int end =
-                    next < glyphs->num_glyphs ? glyphs->log_clusters[next] : run->item->length;
-                if (end <= glyphs->log_clusters[at]) plain = false;
-                out.clusters.push_back({end - glyphs->log_clusters[at], next - at});
-                at = next;
-            }
-            runs.push_back(std::move(out));
-        } while (plain && pango_layout_iter_next_run(iter));
-        pango_layout_iter_free(iter);
-        return plain ? runs : std::vector<Run>{};
-    }
-
-    // `text` in `style`, on the baseline, left of, right of or centred on `x`; its width.
-    // Its glyphs join those of the same font and size on the page, drawn together at the
-    // next flush: thousands of small texts drawn one by one make Cairo's pages slow.
-    double show(const std::string& text, const Type& style, double x, double baseline,
-                Align align) {
-        const Laid* shown = text.empty() ? nullptr : set(text, style);
-        if (!shown) return 0;
-        double width = shown->width * style.scale;
-        double shift = align == Align::kLeft ? 0 : align == Align::kRight ? width : width / 2;
-        if (shown->runs.empty()) {
-            flush();
-            cairo_save(cr);
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_translate(cr, x - shift, baseline);
-            cairo_scale(cr, style.scale, style.scale);
-            cairo_move_to(cr, 0, -shown->baseline);
-            pango_cairo_show_layout(cr, shown->layout);
-            cairo_restore(cr);
-            return width;
-        }
-        // In the batch's space, scaled by the type's size.
-        double left = (x - shift) / style.scale, line = baseline / style.scale;
-        for (const Run& run : shown->runs) {
-            Run& batch = batchOf(run.font, style.scale);
-            for (cairo_glyph_t glyph : run.glyphs) {
-                glyph.x += left;
-                glyph.y += line;
-                batch.glyphs.push_back(glyph);
-            }
-            batch.text += run.text;
-            batch.clusters.insert(batch.clusters.end(), run.clusters.begin(), run.clusters.end());
-        }
-        return width;
-    }
-
-    Run& batchOf(PangoFont* font, double scale) {
-        for (auto& entry : batches)
-            if (entry.first == scale && entry.second.font == font) return entry.second;
-        batches.push_back({scale, Run{font, {}, {}, {}}});
-        return batches.back().second;
-    }
-
-    // Draws the texts shown since the last flush.
-    void flush() {
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        for (auto& entry : batches) {
-            Run& batch = entry.second;
-            cairo_save(cr);
-            cairo_scale(cr, entry.first, entry.first);
-            int count = static_cast<int>(batch.glyphs.size());
-            cairo_set_scaled_font(cr, fonts.fontFor(batch.font, batch.glyphs.data(), count));
-            cairo_show_text_glyphs(cr, batch.text.data(), static_cast<int>(batch.text.size()),
-                                   batch.glyphs.data(), count, batch.clusters.data(),
-                                   static_cast<int>(batch.clusters.size()),
-                                   static_cast<cairo_text_cluster_flags_t>(0));
-            cairo_restore(cr);
-        }
-        batches.clear();
-    }
-
     // What is drawn between the two is a link to the sheet `target` (none for -1): its
     // area is what is drawn, which Cairo measures on the page itself (a rectangle given
     // in the tag is taken in another space by one Cairo release than by the next).
     void beginLink(int target) {
         if (target < 0) return;
-        flush();
+        typeset->flush();
         std::string attributes = "dest='" + sheetName(target) + "'";
         cairo_tag_begin(cr, CAIRO_TAG_LINK, attributes.c_str());
     }
     void endLink(int target) {
         if (target < 0) return;
-        flush();
+        typeset->flush();
         cairo_tag_end(cr, CAIRO_TAG_LINK);
     }
 
     // The sheet's heading, its destination, linked to the overview when there is one.
     void drawHeading(const std::string& text, int index, int target) {
-        const Type& style = type(sheet.headingFontSize, true);
+        const PdfType& style = typeset->type(sheet.headingFontSize, true);
         std::string name = "name='" + sheetName(index) + "'";
-        flush();
+        typeset->flush();
         cairo_tag_begin(cr, CAIRO_TAG_DEST, name.c_str());
         beginLink(target);
-        show(text, style, sheet.left + page->shift,
-             baselineIn(style, sheet.top, sheet.headingHeight / style.size), Align::kLeft);
+        typeset->show(text, style, sheet.left + page->shift,
+                      PdfText::baselineIn(style, sheet.top, sheet.headingHeight / style.size),
+                      Align::kLeft);
         endLink(target);
-        flush();
+        typeset->flush();
         cairo_tag_end(cr, CAIRO_TAG_DEST);
     }
 
@@ -469,8 +233,8 @@ private:
         drawHeading(heading(planned.month), index, plan.overview);
         for (const PlanGrid& grid : planned.grids)
             drawGrid(grid, sheet.mini);
-        const Type& regular = type(sheet.fontSize, false);
-        const Type& bold = type(sheet.fontSize, true);
+        const PdfType& regular = typeset->type(sheet.fontSize, false);
+        const PdfType& bold = typeset->type(sheet.fontSize, true);
         double left = sheet.left + planned.shift;
         double dayRight = left + sheet.weekColumn + sheet.dayColumn;
         double weekdayLeft = dayRight + sheet.dayGap;
@@ -483,17 +247,17 @@ private:
                 continue;
             }
             bool marked = line.weekend || line.dayOff;
-            const Type& style = marked ? bold : regular;
+            const PdfType& style = marked ? bold : regular;
             double top = line.y - kTextAboveRule - kDayLineHeight * regular.size;
-            double baseline = baselineIn(regular, top, kDayLineHeight);
+            double baseline = PdfText::baselineIn(regular, top, kDayLineHeight);
             if (line.week > 0) {
                 char label[16];
                 std::snprintf(label, sizeof label, "W%02d", line.week);
-                show(label, regular, left, baseline, Align::kLeft);
+                typeset->show(label, regular, left, baseline, Align::kLeft);
             }
-            show(std::to_string(line.day), style, dayRight, baseline, Align::kRight);
-            show(plan.language().weekdays[line.weekday], style, weekdayLeft, baseline,
-                 Align::kLeft);
+            typeset->show(std::to_string(line.day), style, dayRight, baseline, Align::kRight);
+            typeset->show(plan.language().weekdays[line.weekday], style, weekdayLeft, baseline,
+                          Align::kLeft);
             int thickness = marked ? sheet.weekendRule : sheet.rule;
             box(ruleLeft, line.y - thickness, ruleRight, line.y);
         }
@@ -516,31 +280,33 @@ private:
         double x = placed.x + page->shift, y = placed.y;
         // The whole grid leads to its month.
         beginLink(placed.target);
-        const Type& titleStyle = type(geometry.titleFontSize, true);
-        show(heading(grid.month), titleStyle, x, baselineIn(titleStyle, y, 1), Align::kLeft);
-        const Type& regular = type(geometry.fontSize, false);
-        const Type& bold = type(geometry.fontSize, true);
+        const PdfType& titleStyle = typeset->type(geometry.titleFontSize, true);
+        typeset->show(heading(grid.month), titleStyle, x, PdfText::baselineIn(titleStyle, y, 1),
+                      Align::kLeft);
+        const PdfType& regular = typeset->type(geometry.fontSize, false);
+        const PdfType& bold = typeset->type(geometry.fontSize, true);
         auto centre = [&](int column) {
             return x + geometry.weekColumn + (column + 0.5) * geometry.cellWidth;
         };
         auto baseline = [&](int row) {
             double top = y + geometry.titleHeight + row * geometry.rowHeight;
-            return baselineIn(regular, top + (geometry.rowHeight - regular.size) / 2, 1);
+            return PdfText::baselineIn(regular, top + (geometry.rowHeight - regular.size) / 2, 1);
         };
         for (int column = 0; column < kDaysPerWeek; ++column) {
             int weekday = columnWeekday(grid, column);
-            show(plan.language().gridWeekday(weekday), plan.isWeekend(weekday) ? bold : regular,
-                 centre(column), baseline(0), Align::kCentre);
+            typeset->show(plan.language().gridWeekday(weekday),
+                          plan.isWeekend(weekday) ? bold : regular, centre(column), baseline(0),
+                          Align::kCentre);
         }
         for (int row = 0; row < grid.rows && plan.options.weekNumbers; ++row)
-            show(std::to_string(grid.weeks[row]), regular, x + geometry.weekColumn / 2.0,
-                 baseline(row + 1), Align::kCentre);
+            typeset->show(std::to_string(grid.weeks[row]), regular, x + geometry.weekColumn / 2.0,
+                          baseline(row + 1), Align::kCentre);
         for (int day = 1; day <= daysOf(grid.month) && ok(); ++day) {
             int column = gridColumn(grid, day);
             bool marked =
                 plan.isWeekend(columnWeekday(grid, column)) || (placed.daysOff >> day & 1u) != 0;
-            show(std::to_string(day), marked ? bold : regular, centre(column),
-                 baseline(gridRow(grid, day) + 1), Align::kCentre);
+            typeset->show(std::to_string(day), marked ? bold : regular, centre(column),
+                          baseline(gridRow(grid, day) + 1), Align::kCentre);
         }
         endLink(placed.target);
     }
@@ -566,13 +332,7 @@ private:
     double pageHeight = 0;
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
-    PangoContext* context = nullptr;
-    PangoLayout* layout = nullptr;
-    std::map<bool, Face> faces;
-    std::map<std::pair<int, bool>, Type> types;
-    std::map<std::pair<const PangoFontDescription*, std::string>, Laid> laid;
-    std::vector<std::pair<double, Run>> batches; // by scale and font, to draw at a flush
-    PdfFonts fonts;
+    std::unique_ptr<PdfText> typeset;
 };
 
 } // namespace
