@@ -45,7 +45,8 @@ struct LocaleSeen {
     UINT codePage; // GetACP
     LCID locale;   // GetUserDefaultLCID
 };
-// What a program started with `launch`'s environment runs under; zeros when it is unknown.
+// What a program started with `launch`'s environment runs under; zeros when the probe gave
+// no answer. (A locale that the system has not generated gives Wine's default instead.)
 LocaleSeen localeSeenBy(const Launch& launch);
 
 class Program {

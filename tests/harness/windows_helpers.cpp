@@ -176,7 +176,8 @@ std::string windowsPathOf(const char* unixPath) {
     return path;
 }
 
-bool runUnixCommand(const std::string& commandLine, const std::function<bool()>& done) {
+bool runUnixCommand(const std::string& commandLine, const std::function<bool()>& done,
+                    DWORD timeoutMs) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process;
@@ -186,7 +187,7 @@ bool runUnixCommand(const std::string& commandLine, const std::function<bool()>&
         return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return waitFor(done);
+    return waitFor(done, timeoutMs);
 }
 
 std::string executableDirectory() {

@@ -64,7 +64,8 @@ std::string unixPathOf(const std::string& windowsPath);
 std::string windowsPathOf(const char* unixPath);
 // Runs a Unix program (Wine starts ELF executables natively) and waits for `done`, since
 // Wine cannot wait for a Unix process.
-bool runUnixCommand(const std::string& commandLine, const std::function<bool()>& done);
+bool runUnixCommand(const std::string& commandLine, const std::function<bool()>& done,
+                    DWORD timeoutMs = 5000);
 
 // Another process holding a file open for writing, for as long as the object lives:
 // sharing nothing, or letting others read and write it too.
