@@ -18,8 +18,8 @@ namespace {
 // Where one year's files go.
 struct YearOutput {
     std::int32_t year;
-    ArgumentText folder;   // as the system makes it
-    std::string directory; // as the page writer takes it
+    ArgumentText folder;    // as the system makes it
+    ArgumentText directory; // as the page writer takes it
 };
 
 // The longest file name of a year's folder, and its terminator.
@@ -86,16 +86,8 @@ bool yearOutputOf(const Command<ArgumentChar>& command, const ArgumentText& fold
                   std::int32_t year, YearOutput& output) {
     output.year = year;
     output.folder = command.folderPerYear ? yearFolderOf(folder, year) : folder;
-    switch (pageDirectoryOf(output.folder, output.directory)) {
-    case DirectoryVerdict::kUsable: return true;
-    case DirectoryVerdict::kTooLong:
-        reportUsageError(formatted(kConsoleFolderTooLong, shownText(output.folder).c_str()));
-        return false;
-    case DirectoryVerdict::kNotInCodePage:
-        reportUsageError(
-            formatted(kConsoleFolderNotInCodePage, shownText(output.folder).c_str(), codePage()));
-        return false;
-    }
+    if (pageDirectoryOf(output.folder, output.directory)) return true;
+    reportUsageError(formatted(kConsoleFolderTooLong, shownText(output.folder).c_str()));
     return false;
 }
 
@@ -115,12 +107,12 @@ bool checkOutputs(const Command<ArgumentChar>& command, ArgumentText& folder) {
     return true;
 }
 
-void reportCannotWrite(const char* path, const WriteResult& result) {
+void reportCannotWrite(const ArgumentText& path, const WriteResult& result) {
     std::string reason =
         result.failure == WriteFailure::kNotOpened || result.failure == WriteFailure::kNotWritten
             ? systemErrorText(result.systemError)
             : kConsolePathTooLong;
-    reportError(formatted(kConsoleCannotWrite, shownPath(path).c_str(), reason.c_str()));
+    reportError(formatted(kConsoleCannotWrite, shownText(path).c_str(), reason.c_str()));
 }
 
 // The files of one year, in the order they are written; false when one failed, which it
@@ -143,7 +135,7 @@ __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeek
                               reason.c_str()));
         return false;
     }
-    std::vector<char> path(output.directory.size() + kFileNameSize);
+    std::vector<ArgumentChar> path(output.directory.size() + kFileNameSize);
     int weekday = firstWeekday >= 0 ? firstWeekday : gregorianFirstWeekday(output.year);
     WriteResult pages =
         writePageSet(output.year, weekday, output.directory.c_str(), path.data(), path.size());
@@ -154,12 +146,13 @@ __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeek
     }
     if (!print || interrupted()) return true;
     // Only after all twelve pages, which it prints.
-    std::string file = output.directory + kPrintEditionFile;
+    ArgumentText file =
+        output.directory + ArgumentText(kPrintEditionFile, kPrintEditionFile + kFileNameSize - 1);
     PrintEdition edition(output.year, weekday, *print);
     WriteResult written = writeWholeFile(file.c_str(), edition);
     if (!written.written()) {
         progress.end();
-        reportCannotWrite(file.c_str(), written);
+        reportCannotWrite(file, written);
         return false;
     }
     return true;

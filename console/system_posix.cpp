@@ -29,7 +29,6 @@ std::vector<ArgumentText> programArguments(int argc, ArgumentChar** argv) {
 }
 
 std::string shownText(const ArgumentText& text) { return text; }
-std::string shownPath(const std::string& writerPath) { return writerPath; }
 
 ArgumentText folderOf(const ArgumentText& given) { return given; }
 
@@ -42,13 +41,10 @@ ArgumentText yearFolderOf(const ArgumentText& folder, std::int32_t year) {
 // The longest of a folder's names is the temporary file's; the kernel takes paths of
 // fewer than PATH_MAX bytes.
 static_assert(kTemporaryNameMax >= sizeof kPrintEditionFile - 1);
-DirectoryVerdict pageDirectoryOf(const ArgumentText& folder, std::string& directory) {
+bool pageDirectoryOf(const ArgumentText& folder, ArgumentText& directory) {
     directory = folder.empty() || folder.back() == '/' ? folder : folder + '/';
-    if (directory.size() + kTemporaryNameMax >= PATH_MAX) return DirectoryVerdict::kTooLong;
-    return DirectoryVerdict::kUsable;
+    return directory.size() + kTemporaryNameMax < kPathSize;
 }
-
-unsigned codePage() { return 0; }
 
 // A new folder in a folder that is there, as each year's is, takes one mkdir. Otherwise
 // the path is made one part after the other, so that a part in the way is named: a file

@@ -7,13 +7,15 @@
 #include <cstddef>
 
 #ifdef _WIN32
-// Wide and full, with the \\?\ prefix: MoveFileExA stops at MAX_PATH, and a folder of 260
-// bytes inside a current folder goes far beyond it.
-inline constexpr std::size_t kReplacementPathMax = 2048;
-using ReplacementChar = wchar_t;
+#include "pages/extended_path.h"
+// Wide, as Windows holds names: a folder of any script, whatever the ANSI code page.
+using PathChar = wchar_t;
+// Every call takes the \\?\ form of the full path (pages/extended_path.h).
+inline constexpr std::size_t kPathSize = kExtendedPathMax + 1;
 #else
-inline constexpr std::size_t kReplacementPathMax = 4096;
-using ReplacementChar = char;
+#include <climits>
+using PathChar = char;
+inline constexpr std::size_t kPathSize = PATH_MAX;
 #endif
 
 // The temporary file's name: a dot-file, which no page is and no user picks, with the
@@ -43,7 +45,7 @@ public:
     PageReplacement(const PageReplacement&) = delete;
     PageReplacement& operator=(const PageReplacement&) = delete;
 
-    bool open(const char* path);
+    bool open(const PathChar* path);
     // False when bytes could not be written; error() says why.
     bool write(const char* bytes, std::size_t count);
     // Writes what is kept, puts the new file in the page's place and closes it; on a
@@ -72,14 +74,14 @@ private:
     unsigned long failure = 0;
     std::size_t kept = 0;
     char buffer[kReplacementBufferSize];
-    ReplacementChar page[kReplacementPathMax];
-    ReplacementChar temporary[kReplacementPathMax];
+    PathChar page[kPathSize];
+    PathChar temporary[kPathSize];
 };
 
 // Removes the temporary files that ended runs left in `directory` (as the writer takes it:
 // "" for the current folder, else ending with the separator). Files of live runs, links and
 // anything else of that name are left alone.
-void removeLeftovers(const char* directory);
+void removeLeftovers(const PathChar* directory);
 
 // The system's code for why the last file operation failed: GetLastError() on Windows,
 // errno elsewhere. Read it at once, before any other call can change it.

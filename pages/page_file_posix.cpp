@@ -118,7 +118,7 @@ bool PageReplacement::create() {
         if (created < 0 && errno == EEXIST) {
             // This process's own name: left by an ended process that had the same id.
             const char* name = temporary + folderLength;
-            char folderName[kReplacementPathMax] = ".";
+            char folderName[kPathSize] = ".";
             if (folderLength > 0) {
                 std::memcpy(folderName, page, folderLength);
                 folderName[folderLength] = '\0';

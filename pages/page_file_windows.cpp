@@ -9,34 +9,6 @@
 
 namespace {
 
-constexpr wchar_t kLongPrefix[] = L"\\\\?\\";
-constexpr wchar_t kLongUncPrefix[] = L"\\\\?\\UNC\\";
-
-// The full wide path of `path` (ANSI, as the page writer forms it), with the \\?\ prefix
-// that lifts MAX_PATH. GetFullPathNameW first does what the system does to any path: a
-// relative path or a bare "Z:" joins its current folder, "/" becomes "\", "." and ".."
-// go. False when it does not fit.
-bool longPathOf(const char* path, wchar_t (&full)[kReplacementPathMax]) {
-    wchar_t wide[kReplacementPathMax];
-    if (MultiByteToWideChar(CP_ACP, 0, path, -1, wide, kReplacementPathMax) == 0) return false;
-    wchar_t resolved[kReplacementPathMax];
-    DWORD length = GetFullPathNameW(wide, kReplacementPathMax, resolved, nullptr);
-    if (length == 0 || length >= kReplacementPathMax) return false;
-    bool unc = resolved[0] == L'\\' && resolved[1] == L'\\';
-    if (unc && (resolved[2] == L'?' || resolved[2] == L'.')) {
-        std::wmemcpy(full, resolved, length + 1);
-        return true;
-    }
-    const wchar_t* prefix = unc ? kLongUncPrefix : kLongPrefix;
-    std::size_t prefixLength = std::wcslen(prefix);
-    const wchar_t* rest = unc ? resolved + 2 : resolved;
-    std::size_t restLength = length - (unc ? 2 : 0);
-    if (prefixLength + restLength >= kReplacementPathMax) return false;
-    std::wmemcpy(full, prefix, prefixLength);
-    std::wmemcpy(full + prefixLength, rest, restLength + 1);
-    return true;
-}
-
 // Where the name in a full path begins.
 std::size_t nameStart(const wchar_t* path) {
     const wchar_t* slash = std::wcsrchr(path, L'\\');
@@ -90,18 +62,32 @@ bool isBusy(DWORD error) {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
 }
 
+// The \\?\ form of the folder `directory` (as the writer takes it: "" for the current
+// folder, else ending with a separator), ending with a backslash; its length, or 0 when
+// it does not fit with room for a name of `nameRoom` characters after it.
+std::size_t extendedFolderOf(const wchar_t* directory, wchar_t (&folder)[kPathSize],
+                             std::size_t nameRoom) {
+    std::size_t length = extendedPathOf(directory[0] ? directory : L".", folder, kPathSize);
+    if (length == 0) return 0;
+    if (folder[length - 1] != L'\\') folder[length++] = L'\\';
+    if (length + nameRoom >= kPathSize) return 0;
+    folder[length] = L'\0';
+    return length;
+}
+
 } // namespace
 
 // A live writer's file is safe twice over: while it is written it is held without
 // FILE_SHARE_DELETE, so it cannot be deleted, and between its closing and its move the
 // writer's process still runs.
-void removeLeftovers(const char* directory) {
-    char pattern[kReplacementPathMax];
-    BoundedText text(pattern);
-    text.append(directory).append(kTemporaryPrefix).append("*").append(kTemporarySuffix);
-    wchar_t full[kReplacementPathMax];
-    if (!text.whole() || !longPathOf(pattern, full)) return;
-    std::size_t folderLength = nameStart(full);
+void removeLeftovers(const PathChar* directory) {
+    wchar_t full[kPathSize];
+    std::size_t folderLength = extendedFolderOf(directory, full, kTemporaryNameMax);
+    if (folderLength == 0) return;
+    constexpr char kPattern[] = ".monthwright-*.tmp";
+    static_assert(sizeof kPattern - 1 < kTemporaryNameMax);
+    for (std::size_t at = 0; at < sizeof kPattern; ++at)
+        full[folderLength + at] = static_cast<wchar_t>(kPattern[at]);
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW(full, &found);
     if (search == INVALID_HANDLE_VALUE) return;
@@ -112,7 +98,7 @@ void removeLeftovers(const char* directory) {
             processRuns(writer))
             continue;
         std::size_t nameLength = std::wcslen(found.cFileName);
-        if (folderLength + nameLength >= kReplacementPathMax) continue;
+        if (folderLength + nameLength >= kPathSize) continue;
         std::wmemcpy(full + folderLength, found.cFileName, nameLength + 1);
         DeleteFileW(full);
     } while (FindNextFileW(search, &found));
@@ -124,9 +110,9 @@ void removeLeftovers(const char* directory) {
 // it is. Replacing it would fail anyway (natively unless its holder shares delete; under
 // Wine 8 always, as "Access is denied"). A read-only page and a folder in its place are
 // refused as before.
-bool PageReplacement::open(const char* path) {
+bool PageReplacement::open(const PathChar* path) {
     abandon();
-    if (!longPathOf(path, page)) {
+    if (extendedPathOf(path, page, kPathSize) == 0) {
         failure = ERROR_FILENAME_EXCED_RANGE;
         return false;
     }
@@ -137,7 +123,7 @@ bool PageReplacement::open(const char* path) {
     appendProcessId(text, GetCurrentProcessId());
     text.append(kTemporarySuffix);
     std::size_t nameLength = text.length();
-    if (!text.whole() || folderLength + nameLength >= kReplacementPathMax) {
+    if (!text.whole() || folderLength + nameLength >= kPathSize) {
         failure = ERROR_FILENAME_EXCED_RANGE;
         return false;
     }

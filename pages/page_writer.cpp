@@ -1,7 +1,6 @@
 #include "pages/page_writer.h"
 
 #include "pages/calendar.h"
-#include "pages/page_file.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ private:
 // The bytes go into a temporary file that then replaces the page whole, so that the page
 // is never seen empty or cut short. A full disk may first show in the final write, which
 // commit() makes. A file that could not be finished is removed; the page stays as it was.
-WriteResult writeWholeFile(const char* path, FileContent& content) {
+WriteResult writeWholeFile(const PathChar* path, FileContent& content) {
     PageReplacement file;
     if (!file.open(path)) return {WriteFailure::kNotOpened, file.error()};
     ReplacementOutput output(file);
@@ -49,8 +48,8 @@ WriteResult writeWholeFile(const char* path, FileContent& content) {
     return {};
 }
 
-WriteResult writePageSet(std::int32_t year, int firstWeekday, const char* directory, char* path,
-                         std::size_t pathSize) {
+WriteResult writePageSet(std::int32_t year, int firstWeekday, const PathChar* directory,
+                         PathChar* path, std::size_t pathSize) {
     if (firstWeekday < 0 || firstWeekday >= kDaysPerWeek) return {WriteFailure::kInvalidFirstDay};
     for (int month = 0; month < kMonthsPerYear; ++month)
         gDaysInMonth[month] = daysInMonth(month, year);

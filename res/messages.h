@@ -73,22 +73,11 @@ inline constexpr char kConsoleHelp[] =
     "                       sv, tr, uk, zh (en, the default: English)\n"
 
     "\n"
-#ifdef _WIN32
-    "A folder's name must be one that this program can pass on exactly: every\n"
-    "character one that the system's code page holds, and at most 259 bytes in it\n"
-    "(without a final backslash) for each folder that gets pages.\n"
-    "\n"
-#endif
     "Exit status:\n"
     "  0  every page written\n"
     "  1  a page or a folder could not be written; the pages before it are complete,\n"
     "     it and those after it are as they were (each page is replaced whole)\n"
-#ifdef _WIN32
-    "  2  a usage error, a folder name this program cannot use, or a language the\n"
-    "     system has no names for; nothing written\n";
-#else
     "  2  a usage error, or a language the system has no names for; nothing written\n";
-#endif
 
 inline constexpr char kConsoleTryHelp[] = "Try 'monthwright-pages --help' for more.";
 
@@ -130,19 +119,9 @@ inline constexpr char kConsoleTooManyYears[] = "%lld years named; one run writes
 // %s is the option as typed: -d or --first-day.
 inline constexpr char kConsoleFirstDayNeedsOneYear[] =
     "%s goes only with one YEAR that is not a range";
-// Windows: a folder, as it would get pages, that cannot be passed on exactly; %u is the
-// code page.
-#ifdef _WIN32
-inline constexpr char kConsoleFolderTooLong[] =
-    "folder '%s' is too long for this program: at most 259 bytes in the system's code "
-    "page, without a final backslash";
-#else
-// Elsewhere: its files' paths would be longer than the system takes.
+// A folder whose files' paths would be longer than the system takes.
 inline constexpr char kConsoleFolderTooLong[] =
     "folder '%s' is too long: the paths of its files would go beyond the system's limit";
-#endif
-inline constexpr char kConsoleFolderNotInCodePage[] =
-    "folder '%s' has characters that the system's code page (%u) cannot hold";
 
 // Failures; the last %s is the system's description of the error.
 inline constexpr char kConsoleCannotWrite[] = "cannot write %s: %s";

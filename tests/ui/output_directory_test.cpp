@@ -1,6 +1,6 @@
-// The Output directory as the page writer gets it, in this process's own code page. The
-// cases hold in every code page; the end-to-end tests run the program under several.
-#include "pages/folder_rules.h"
+// The window program's Output directory rule, in this process's own code page. The cases
+// hold in every code page; the end-to-end tests run the program under several.
+#include "ui/output_directory.h"
 
 #include <string>
 
@@ -8,54 +8,51 @@
 
 namespace {
 
-struct Converted {
+struct Completed {
     DirectoryVerdict verdict;
-    std::string directory;
+    std::wstring directory;
 };
 
-Converted converted(const std::wstring& text) {
-    char directory[kDirectoryMax + 1];
-    DirectoryVerdict verdict = writerDirectoryOf(text.c_str(), text.size(), directory);
+Completed completed(const std::wstring& text) {
+    wchar_t directory[kOutputDirectoryMax + 1];
+    DirectoryVerdict verdict = outputDirectoryOf(text.c_str(), text.size(), directory);
     return {verdict, directory};
 }
 
-TEST(WriterDirectory, IsTheTextWithAFinalBackslash) {
+TEST(OutputDirectory, IsTheTextWithAFinalBackslash) {
     struct Case {
         std::wstring text;
-        std::string directory;
+        std::wstring directory;
     };
-    const std::string longest(kDirectoryMax - 1, 'd');
+    const std::wstring longest(259, L'd');
     const Case cases[] = {
-        {L"C:\\Pages", "C:\\Pages\\"},
-        {L"C:\\Pages\\", "C:\\Pages\\"},
-        {L"C:/Pages/", "C:/Pages/\\"},
-        {L"", "\\"},
-        {std::wstring(longest.begin(), longest.end()), longest + "\\"},
-        {std::wstring(longest.begin(), longest.end()) + L"\\", longest + "\\"},
+        {L"C:\\Pages", L"C:\\Pages\\"}, {L"C:\\Pages\\", L"C:\\Pages\\"},
+        {L"C:/Pages/", L"C:/Pages/\\"}, {L"", L"\\"},
+        {longest, longest + L"\\"},     {longest + L"\\", longest + L"\\"},
     };
     for (const Case& c : cases) {
-        Converted result = converted(c.text);
-        EXPECT_EQ(result.verdict, DirectoryVerdict::kUsable) << c.directory;
-        EXPECT_EQ(result.directory, c.directory);
+        Completed result = completed(c.text);
+        EXPECT_EQ(result.verdict, DirectoryVerdict::kUsable) << c.text.size();
+        EXPECT_TRUE(result.directory == c.directory) << c.text.size();
     }
 }
 
-TEST(WriterDirectory, RefusesWhatTheWriterCannotTakeAsItStands) {
+TEST(OutputDirectory, RefusesMoreThan259BytesAndWhatTheCodePageCannotHold) {
     struct Case {
         std::wstring text;
         DirectoryVerdict verdict;
     };
     const Case cases[] = {
-        {std::wstring(kDirectoryMax, L'd'), DirectoryVerdict::kTooLong},
-        {std::wstring(kDirectoryMax, L'd') + L"\\", DirectoryVerdict::kTooLong},
+        {std::wstring(260, L'd'), DirectoryVerdict::kTooLong},
+        {std::wstring(260, L'd') + L"\\", DirectoryVerdict::kTooLong},
         {std::wstring(5000, L'd'), DirectoryVerdict::kTooLong},
         {L"C:\\\xD800Pages", DirectoryVerdict::kNotInCodePage}, // an unpaired surrogate
         {L"C:\\Pages\xDC00", DirectoryVerdict::kNotInCodePage},
     };
     for (const Case& c : cases) {
-        Converted result = converted(c.text);
+        Completed result = completed(c.text);
         EXPECT_EQ(result.verdict, c.verdict) << c.text.size();
-        EXPECT_EQ(result.directory, "");
+        EXPECT_TRUE(result.directory.empty());
     }
 }
 
