@@ -123,7 +123,8 @@ void reportCannotWrite(const ArgumentText& path, const WriteResult& result) {
 __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeekday,
                                          const PrintOptions* print, Progress& progress) {
     FolderFailure failure;
-    if (!makeFolders(output.folder, failure)) {
+    bool made;
+    if (!makeFolders(output.folder, failure, made)) {
         progress.end();
         std::string inTheWay = shownText(failure.inTheWay);
         std::string reason = failure.kind == FolderFailure::kFileInTheWay
@@ -135,10 +136,11 @@ __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeek
                               reason.c_str()));
         return false;
     }
+    // Held for the year's pages and its print edition.
+    PageFolder folder(output.directory.c_str(), made);
     std::vector<ArgumentChar> path(output.directory.size() + kFileNameSize);
     int weekday = firstWeekday >= 0 ? firstWeekday : gregorianFirstWeekday(output.year);
-    WriteResult pages =
-        writePageSet(output.year, weekday, output.directory.c_str(), path.data(), path.size());
+    WriteResult pages = writePageSet(folder, output.year, weekday, path.data(), path.size());
     if (!pages.written()) {
         progress.end();
         reportCannotWrite(path.data(), pages);
@@ -149,7 +151,7 @@ __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeek
     ArgumentText file =
         output.directory + ArgumentText(kPrintEditionFile, kPrintEditionFile + kFileNameSize - 1);
     PrintEdition edition(output.year, weekday, *print);
-    WriteResult written = writeWholeFile(file.c_str(), edition);
+    WriteResult written = writeWholeFile(folder, file.c_str(), edition);
     if (!written.written()) {
         progress.end();
         reportCannotWrite(file, written);

@@ -46,8 +46,9 @@ struct FolderFailure {
     unsigned long error = 0;
 };
 
-// Makes the folder and the missing folders above it; an existing folder is fine.
-bool makeFolders(const ArgumentText& folder, FolderFailure& failure);
+// Makes the folder and the missing folders above it; an existing folder is fine. `made`
+// says whether this call made the folder itself.
+bool makeFolders(const ArgumentText& folder, FolderFailure& failure, bool& made);
 
 // The system's own description of an error code (strerror; on Windows FormatMessage).
 std::string systemErrorText(unsigned long error);

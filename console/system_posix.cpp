@@ -46,13 +46,17 @@ bool pageDirectoryOf(const ArgumentText& folder, ArgumentText& directory) {
     return directory.size() + kTemporaryNameMax < kPathSize;
 }
 
-// A new folder in a folder that is there, as each year's is, takes one mkdir. Otherwise
-// the path is made one part after the other, so that a part in the way is named: a file
-// where a folder should be, or a link to nothing, which mkdir would call "File exists".
-bool makeFolders(const ArgumentText& folder, FolderFailure& failure) {
+// A new folder in a folder that is there, as each year's is, takes one mkdir, and a
+// folder that is there one more look. Otherwise the path is made one part after the
+// other, so that a part in the way is named: a file where a folder should be, or a link to
+// nothing, which mkdir would call "File exists".
+bool makeFolders(const ArgumentText& folder, FolderFailure& failure, bool& made) {
     failure = FolderFailure();
     failure.folder = folder;
-    if (mkdir(folder.c_str(), 0777) == 0) return true;
+    made = mkdir(folder.c_str(), 0777) == 0;
+    if (made) return true;
+    struct stat there;
+    if (errno == EEXIST && stat(folder.c_str(), &there) == 0 && S_ISDIR(there.st_mode)) return true;
     for (std::size_t end = 1; end <= folder.size(); ++end) {
         if (end < folder.size() && folder[end] != '/') continue;
         if (folder[end - 1] == '/') continue;
@@ -77,6 +81,7 @@ bool makeFolders(const ArgumentText& folder, FolderFailure& failure) {
             failure.error = static_cast<unsigned long>(error);
             return false;
         }
+        made = end == folder.size() || folder.find_first_not_of('/', end) == std::string::npos;
     }
     return true;
 }

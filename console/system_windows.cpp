@@ -56,13 +56,14 @@ std::wstring parentOf(const std::wstring& path) {
 // Split at the separators of the name as given, so that a part in the way is named as the
 // user named it. A file in a folder's place is named, rather than "Cannot create a file
 // when that file already exists".
-bool makeFolder(const std::wstring& folder, FolderFailure& failure) {
+bool makeFolder(const std::wstring& folder, FolderFailure& failure, bool& made) {
     std::wstring extended = extendedOf(folder);
     if (extended.empty()) {
         failure.error = ERROR_FILENAME_EXCED_RANGE;
         return false;
     }
-    if (CreateDirectoryW(extended.c_str(), nullptr)) return true;
+    made = CreateDirectoryW(extended.c_str(), nullptr) != 0;
+    if (made) return true;
     DWORD error = GetLastError();
     if (isFolder(extended)) return true;
     if (error == ERROR_ALREADY_EXISTS &&
@@ -74,8 +75,10 @@ bool makeFolder(const std::wstring& folder, FolderFailure& failure) {
     failure.error = error;
     if (error != ERROR_PATH_NOT_FOUND) return false;
     std::wstring parent = parentOf(folder);
-    if (parent.empty() || !makeFolder(parent, failure)) return false;
-    if (CreateDirectoryW(extended.c_str(), nullptr)) return true;
+    bool parentMade;
+    if (parent.empty() || !makeFolder(parent, failure, parentMade)) return false;
+    made = CreateDirectoryW(extended.c_str(), nullptr) != 0;
+    if (made) return true;
     failure.error = GetLastError();
     return isFolder(extended);
 }
@@ -180,10 +183,11 @@ bool pageDirectoryOf(const ArgumentText& folder, ArgumentText& directory) {
     return !extended.empty() && extended.size() + kTemporaryNameMax < kPathSize;
 }
 
-bool makeFolders(const ArgumentText& folder, FolderFailure& failure) {
+bool makeFolders(const ArgumentText& folder, FolderFailure& failure, bool& made) {
     failure = FolderFailure();
     failure.folder = folder;
-    return folder.empty() || makeFolder(folder, failure);
+    made = false;
+    return folder.empty() || makeFolder(folder, failure, made);
 }
 
 std::string systemErrorText(unsigned long error) {

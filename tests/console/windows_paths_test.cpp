@@ -38,6 +38,15 @@ public:
     bool writeTo(PageOutput& file) override { return file.write("note\r\n", 6); }
 };
 
+// A new empty file at a path in the \\?\ form.
+bool makeEmptyFile(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}
+
 class WindowsPaths : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,14 +62,16 @@ protected:
     // monthwright-pages does for -o <folder> --print-edition.
     void writeYearInto(const std::wstring& folder) {
         FolderFailure failure;
-        ASSERT_TRUE(makeFolders(folder, failure)) << failure.error << " " << shown(folder);
+        bool made;
+        ASSERT_TRUE(makeFolders(folder, failure, made)) << failure.error << " " << shown(folder);
         std::wstring directory;
         ASSERT_TRUE(pageDirectoryOf(folder, directory)) << shown(folder);
+        PageFolder pages(directory.c_str(), made);
         std::vector<wchar_t> path(directory.size() + 16);
-        WriteResult pages = writePageSet(2024, 1, directory.c_str(), path.data(), path.size());
-        ASSERT_TRUE(pages.written()) << pages.systemError << " " << shown(path.data());
+        WriteResult written = writePageSet(pages, 2024, 1, path.data(), path.size());
+        ASSERT_TRUE(written.written()) << written.systemError << " " << shown(path.data());
         Note note;
-        WriteResult noted = writeWholeFile((directory + L"print.htm").c_str(), note);
+        WriteResult noted = writeWholeFile(pages, (directory + L"print.htm").c_str(), note);
         ASSERT_TRUE(noted.written()) << noted.systemError;
     }
 
@@ -100,10 +111,7 @@ TEST_F(WindowsPaths, TheDoubleHoldsEachCallToWindowsLimits) {
     // A file of 259 characters, and one of 260, made in the \\?\ form.
     for (std::size_t length : {259u, 260u}) {
         std::wstring file = folderOf(length, L'g');
-        HANDLE made = CreateFileW((kPrefix + file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(made, INVALID_HANDLE_VALUE);
-        CloseHandle(made);
+        ASSERT_TRUE(makeEmptyFile(kPrefix + file));
         DWORD attributes = GetFileAttributesW(file.c_str());
         DWORD error = GetLastError();
         EXPECT_EQ(attributes != INVALID_FILE_ATTRIBUTES, length == 259) << length;
@@ -118,7 +126,7 @@ TEST_F(WindowsPaths, TheDoubleHoldsEachCallToWindowsLimits) {
 
 // Around each limit of plain paths and far beyond it, full and relative, in any script:
 // the folders are made, the pages and the note written, and every call takes the full
-// path in the extended form.
+// path in the extended form (a rename, in the system's own form of it).
 TEST_F(WindowsPaths, FoldersAndPagesOfAnyLengthWindowsAllows) {
     std::wstring base = wideOf(scratch.path());
     const std::wstring part(200, L'p');
@@ -141,8 +149,9 @@ TEST_F(WindowsPaths, FoldersAndPagesOfAnyLengthWindowsAllows) {
         clearFileCalls();
         ASSERT_NO_FATAL_FAILURE(writeYearInto(folder));
         for (const FileCall& call : fileCalls()) {
-            EXPECT_EQ(call.path.compare(0, 4, kPrefix), 0)
-                << call.function << " " << shown(call.path);
+            const wchar_t* form =
+                call.function == "SetFileInformationByHandle" ? L"\\??\\" : kPrefix;
+            EXPECT_EQ(call.path.compare(0, 4, form), 0) << call.function << " " << shown(call.path);
         }
         std::wstring written = folder;
         std::replace(written.begin(), written.end(), L'/', L'\\');
@@ -160,47 +169,56 @@ TEST_F(WindowsPaths, FoldersAndPagesOfAnyLengthWindowsAllows) {
     }
 }
 
-// One relative folder, its parts missing: each call's path, by function. The temporary
-// file's name holds this process's id.
+// Each call's path, by function: one relative folder whose parts are missing, then over
+// the tree it holds. The temporary file's name holds this process's id; a page takes its
+// name by the temporary file's handle, in the system's own form of the path.
 TEST_F(WindowsPaths, EachCallTakesTheFullPathInTheExtendedForm) {
+    using Calls = std::map<std::string, std::set<std::wstring>>;
     std::wstring base = extendedScratch();
     std::wstring year = base + L"rel\\a\\2024\\";
     std::wstring temporary =
         year + L".monthwright-" + std::to_wstring(GetCurrentProcessId()) + L".tmp";
-    std::set<std::wstring> pages;
+    std::set<std::wstring> files, renamed;
     for (int month = 0; month < 12; ++month)
-        pages.insert(year + std::to_wstring(month) + L".htm");
-    std::set<std::wstring> created = pages;
-    created.insert(temporary);
-    created.insert(year + L"print.htm");
-    std::set<std::wstring> moved = created;
-    std::set<std::wstring> checked = pages;
-    checked.insert(year + L"print.htm");
+        files.insert(year + std::to_wstring(month) + L".htm");
+    files.insert(year + L"print.htm");
+    for (const std::wstring& file : files)
+        renamed.insert(L"\\??\\" + file.substr(4));
+    std::set<std::wstring> created = {temporary};
+    created.insert(files.begin(), files.end());
+    std::set<std::wstring> checked = files;
     checked.insert(base + L"rel\\a\\2024");
-    checked.insert(base + L"rel\\a");
-    const std::map<std::string, std::set<std::wstring>> expected = {
+    const Calls made = {
         {"CreateDirectoryW", {base + L"rel\\a\\2024", base + L"rel\\a", base + L"rel"}},
+        {"GetFileAttributesW", {base + L"rel\\a\\2024", base + L"rel\\a"}},
+        {"CreateFileW", {temporary}},
+        {"SetFileInformationByHandle", renamed},
+    };
+    const Calls over = {
+        {"CreateDirectoryW", {base + L"rel\\a\\2024"}},
         {"GetFileAttributesW", checked},
         {"FindFirstFileW", {year + L".monthwright-*.tmp"}},
         {"CreateFileW", created},
-        {"MoveFileExW", moved},
+        {"SetFileInformationByHandle", renamed},
     };
-
-    clearFileCalls();
-    ASSERT_NO_FATAL_FAILURE(writeYearInto(yearFolderOf(L"rel/a", 2024)));
-    std::map<std::string, std::set<std::wstring>> made;
-    for (const FileCall& call : fileCalls())
-        made[call.function].insert(call.path);
-    for (const auto& [function, paths] : expected) {
-        std::set<std::wstring> got = made[function];
-        for (const std::wstring& path : paths)
-            EXPECT_EQ(got.count(path), 1u) << function << " missed " << shown(path);
-        for (const std::wstring& path : got)
-            EXPECT_EQ(paths.count(path), 1u) << function << " took " << shown(path);
-        made.erase(function);
+    for (const Calls* expected : {&made, &over}) {
+        SCOPED_TRACE(expected == &made ? "the folder made" : "over the tree");
+        clearFileCalls();
+        ASSERT_NO_FATAL_FAILURE(writeYearInto(yearFolderOf(L"rel/a", 2024)));
+        Calls calls;
+        for (const FileCall& call : fileCalls())
+            calls[call.function].insert(call.path);
+        for (const auto& [function, paths] : *expected) {
+            std::set<std::wstring> got = calls[function];
+            for (const std::wstring& path : paths)
+                EXPECT_EQ(got.count(path), 1u) << function << " missed " << shown(path);
+            for (const std::wstring& path : got)
+                EXPECT_EQ(paths.count(path), 1u) << function << " took " << shown(path);
+            calls.erase(function);
+        }
+        for (const auto& [function, paths] : calls)
+            ADD_FAILURE() << function << " was not expected, with " << shown(*paths.begin());
     }
-    for (const auto& [function, paths] : made)
-        ADD_FAILURE() << function << " was not expected, with " << shown(*paths.begin());
 }
 
 // A leftover of an ended run beyond MAX_PATH is found and removed.
@@ -208,22 +226,41 @@ TEST_F(WindowsPaths, LeftoversBeyondMaxPathAreRemoved) {
     std::wstring folder =
         wideOf(scratch.path()) + std::wstring(240, L'l') + L"\\" + std::wstring(100, L'm') + L"\\";
     FolderFailure failure;
-    ASSERT_TRUE(makeFolders(folder, failure));
-    // No process has this id.
+    bool made;
+    ASSERT_TRUE(makeFolders(folder, failure, made));
     std::wstring leftover = kPrefix + folder + L".monthwright-4000000000.tmp";
-    HANDLE made = CreateFileW(leftover.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(made, INVALID_HANDLE_VALUE);
-    CloseHandle(made);
-    removeLeftovers(folder.c_str());
+    ASSERT_TRUE(makeEmptyFile(leftover));
+    PageFolder pages(folder.c_str(), false);
+    ASSERT_TRUE(pages.open());
     EXPECT_TRUE(filesIn(kPrefix + folder).empty());
 }
 
-// The longest folder is the one whose \\?\ form, with the temporary file's name after
-// it, has 32,767 characters; a file beyond that is refused, as Windows refuses it.
+// A running writer's temporary file resists another run's clean-up, whatever process id
+// it names, and takes the page's name afterwards; an ended run's is removed.
+TEST_F(WindowsPaths, OnlyEndedRunsTemporaryFilesAreRemoved) {
+    std::wstring folder = wideOf(scratch.path());
+    std::wstring ended = kPrefix + folder + L".monthwright-1.tmp";
+    ASSERT_TRUE(makeEmptyFile(ended));
+    PageFolder first(folder.c_str(), false);
+    ASSERT_TRUE(first.open());
+    EXPECT_EQ(filesIn(kPrefix + folder).size(), 0u);
+    PageReplacement writing;
+    ASSERT_TRUE(writing.open(first, (folder + L"0.htm").c_str())) << writing.error();
+    ASSERT_TRUE(writing.write("the first run's page\r\n", 22));
+
+    std::vector<wchar_t> path(folder.size() + 16);
+    ASSERT_TRUE(writePageSet(2024, 1, folder.c_str(), path.data(), path.size()).written());
+    EXPECT_EQ(filesIn(kPrefix + folder).size(), 13u) << "the first run's file kept";
+    ASSERT_TRUE(writing.commit()) << writing.error();
+    EXPECT_EQ(readFile(kPrefix + folder + L"0.htm"), "the first run's page\r\n");
+    EXPECT_EQ(filesIn(kPrefix + folder).size(), 12u);
+}
+
+// The longest folder is the one whose \\?\ form, with the longest temporary file's name
+// after it, has 32,767 characters; a file beyond that is refused, as Windows refuses it.
 TEST_F(WindowsPaths, TheLongestFolderIsWhatWindowsTakes) {
     std::wstring base = wideOf(scratch.path());
-    std::size_t temporaryName = sizeof ".monthwright-4294967295.tmp" - 1;
+    std::size_t temporaryName = sizeof ".monthwright-4294967295-9.tmp" - 1;
     std::size_t longest = 32767 - temporaryName - 4 - 1; // the prefix, the final backslash
     std::wstring directory;
     std::wstring fits = base + std::wstring(longest - base.size(), L'x');
@@ -233,7 +270,8 @@ TEST_F(WindowsPaths, TheLongestFolderIsWhatWindowsTakes) {
     EXPECT_FALSE(pageDirectoryOf(L"relative\\" + std::wstring(longest, L'x'), directory));
 
     Note note;
-    WriteResult refused = writeWholeFile((base + std::wstring(32767, L'y')).c_str(), note);
+    PageFolder folder(base.c_str(), false);
+    WriteResult refused = writeWholeFile(folder, (base + std::wstring(32767, L'y')).c_str(), note);
     EXPECT_EQ(refused.failure, WriteFailure::kNotOpened);
     EXPECT_EQ(refused.systemError, static_cast<unsigned long>(ERROR_FILENAME_EXCED_RANGE));
 }
@@ -242,13 +280,11 @@ TEST_F(WindowsPaths, TheLongestFolderIsWhatWindowsTakes) {
 TEST_F(WindowsPaths, AFileInTheWayIsNamedAsGiven) {
     std::wstring parent = L"deep\\" + std::wstring(250, L'q');
     FolderFailure failure;
-    ASSERT_TRUE(makeFolders(parent, failure));
+    bool made;
+    ASSERT_TRUE(makeFolders(parent, failure, made));
     std::wstring file = parent + L"\\file";
-    HANDLE made = CreateFileW((extendedScratch() + file).c_str(), GENERIC_WRITE, 0, nullptr,
-                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(made, INVALID_HANDLE_VALUE);
-    CloseHandle(made);
-    EXPECT_FALSE(makeFolders(file + L"\\pages\\2024", failure));
+    ASSERT_TRUE(makeEmptyFile(extendedScratch() + file));
+    EXPECT_FALSE(makeFolders(file + L"\\pages\\2024", failure, made));
     EXPECT_EQ(failure.kind, FolderFailure::kFileInTheWay);
     EXPECT_TRUE(failure.inTheWay == file) << shown(failure.inTheWay);
 }

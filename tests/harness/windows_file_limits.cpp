@@ -17,10 +17,11 @@ bool startsWith(const std::wstring& text, const wchar_t* start) {
     return text.compare(0, std::wcslen(start), start) == 0;
 }
 
-// The system's error for the path, or ERROR_SUCCESS when Windows would take it.
+// The system's error for the path, or ERROR_SUCCESS when Windows would take it. The
+// system's own form of a full path, "\\??\\...", is held to the rules of "\\\\?\\...".
 DWORD limitError(const wchar_t* path, std::size_t plainLimit) {
     std::wstring text = path ? path : L"";
-    if (startsWith(text, L"\\\\?\\")) {
+    if (startsWith(text, L"\\\\?\\") || startsWith(text, L"\\??\\")) {
         if (text.size() > kExtendedPathLimit) return ERROR_FILENAME_EXCED_RANGE;
         std::wstring rest = text.substr(4);
         bool drive = rest.size() >= 3 && iswalpha(rest[0]) && rest[1] == L':' && rest[2] == L'\\';
@@ -85,6 +86,24 @@ BOOL WINAPI moveFile(LPCWSTR from, LPCWSTR to, DWORD flags) {
     return call(from, to, flags);
 }
 
+// A rename by handle names its new path in the system's own form or as a plain name in
+// the same folder.
+BOOL WINAPI setFileInformation(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID information,
+                               DWORD size) {
+    if (kind == FileRenameInfo) {
+        auto* rename = static_cast<FILE_RENAME_INFO*>(information);
+        std::wstring name(rename->FileName, rename->FileNameLength / sizeof(wchar_t));
+        bool plainName = name.find(L'\\') == std::wstring::npos;
+        if (!allowed("SetFileInformationByHandle", name.c_str(), kPlainPathLimit)) return FALSE;
+        if (!plainName && !startsWith(name, L"\\??\\")) {
+            SetLastError(ERROR_INVALID_NAME);
+            return FALSE;
+        }
+    }
+    static auto call = real<decltype(&SetFileInformationByHandle)>("SetFileInformationByHandle");
+    return call(file, kind, information, size);
+}
+
 BOOL WINAPI deleteFile(LPCWSTR path) {
     if (!allowed("DeleteFileW", path, kPlainPathLimit)) return FALSE;
     static auto call = real<decltype(&DeleteFileW)>("DeleteFileW");
@@ -104,6 +123,8 @@ decltype(&FindFirstFileW) importedFindFirstFile asm("__imp__FindFirstFileW@8") =
 decltype(&CreateFileW) importedCreateFile asm("__imp__CreateFileW@28") = createFile;
 decltype(&MoveFileExW) importedMoveFile asm("__imp__MoveFileExW@12") = moveFile;
 decltype(&DeleteFileW) importedDeleteFile asm("__imp__DeleteFileW@4") = deleteFile;
+decltype(&SetFileInformationByHandle)
+    importedSetFileInformation asm("__imp__SetFileInformationByHandle@16") = setFileInformation;
 }
 
 std::vector<FileCall> fileCalls() { return gCalls; }

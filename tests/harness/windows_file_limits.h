@@ -7,8 +7,10 @@
 //   - A path in the \\?\ form is refused with ERROR_INVALID_NAME unless it is full
 //     ("\\?\X:\..." or "\\?\UNC\...") and holds no "/" and no "." or ".." part, which
 //     Windows takes as names there; with ERROR_FILENAME_EXCED_RANGE beyond 32,767.
+//   - A rename by handle (SetFileInformationByHandle) takes a plain name in the file's folder
+//     or a full path in the system's own form, "\??\...", held to the rules of "\\?\".
 // The calls: CreateDirectoryW, GetFileAttributesW, FindFirstFileW, CreateFileW,
-// MoveFileExW (both paths), DeleteFileW.
+// MoveFileExW (both paths), SetFileInformationByHandle (a rename's new path), DeleteFileW.
 #pragma once
 
 #include <string>
