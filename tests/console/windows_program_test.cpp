@@ -1,6 +1,7 @@
 // monthwright-pages.exe under Wine, run from outside: what only Windows shows (a page
 // that another process holds, the system's own words for an error, folder names of any
 // script and of any length that Windows allows), and its pages and messages there.
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "pages/calendar.h"
 #include "pages/page_format.h"
 #include "pages/print_edition.h"
+#include "tests/console/command_line_cases.h"
 #include "tests/console/windows_run.h"
 #include "tests/harness/expected.h"
 #include "tests/harness/page_bytes.h"
@@ -144,43 +146,22 @@ TEST_F(ConsoleExe, SaysItsHelpAndVersion) {
     EXPECT_EQ(version.output.substr(0, version.output.find("\r\n")), "monthwright-pages 1.0.0.1");
 }
 
-// The command line is split as CommandLineToArgvW splits it: a quote preceded by an even
-// number of backslashes opens or closes a quoted part, and half of them stay; an odd number
-// makes it a quote of the text; other backslashes are kept; a quote doubled inside a quoted
-// part is a quote of the text and ends the part (where Wine's C runtime parts ways). The
-// exe names the first argument that is not a year. The table is
-// the rules as written here; CommandLineToArgvW is checked against it too. Nothing is expanded:
-// "*" and "?.htm" reach the exe as typed, beside files that they would match.
+// The command line is split as CommandLineToArgvW splits it, by the cases of
+// tests/console/command_line_cases.h, which CommandLineToArgvW is checked against too.
+// The exe names the first argument that is not a year; a line of years alone would write
+// pages, and is left to the splitter's own test. Nothing is expanded: "*" and "?.htm"
+// reach the exe as typed, beside files that they would match.
 TEST_F(ConsoleExe, SplitsTheCommandLineAsCommandLineToArgvW) {
-    struct Case {
-        std::wstring line; // after the exe's quoted path
-        std::vector<std::wstring> arguments;
-        std::size_t named = 0; // the argument that the exe names, counted from the end
-    };
-    const Case cases[] = {
-        {L" a\\\"b", {L"a\"b"}},
-        {L" \"a\\\"b\"", {L"a\"b"}},
-        {L" a\\\\\"b c\"", {L"a\\b c"}},
-        {L" a\\\\\\\"b", {L"a\\\"b"}},
-        {L" a\\b\\\\c\\", {L"a\\b\\\\c\\"}},
-        {L" 1 \"C:\\dir\\\\\"", {L"1", L"C:\\dir\\"}},
-        {L" \"C:\\dir\\\" 2024", {L"C:\\dir\" 2024"}},
-        {L" 1 \"\"", {L"1", L""}},
-        {L" 1\t\t\"\"  ", {L"1", L""}},
-        {L" 1 a\"\"", {L"1", L"a"}},
-        {L" 1\"2 3\"4", {L"12 34"}},
-        {L" a\"b\"c", {L"abc"}},
-        {L" \"\"\"\"", {L"\""}},
-        {L" 1 \"a\"\"b c\"", {L"1", L"a\"b", L"c"}, 1},
-        {L" 1 \"a\"\"\"b\"", {L"1", L"a\"b"}},
-        {L" *", {L"*"}},
-        {L" 1 ?.htm", {L"1", L"?.htm"}},
+    auto isYear = [](const std::wstring& argument) {
+        std::size_t digits = !argument.empty() && argument[0] == L'-' ? 1 : 0;
+        return argument.size() > digits &&
+               argument.find_first_not_of(L"0123456789", digits) == std::wstring::npos;
     };
     ASSERT_TRUE(writeFile(directory.file("0.htm"), "a page\r\n"));
     const std::string notAYear =
         "' is not a year: a year is a whole number from -2147483648 to 2147483647, or a "
         "range FROM..TO";
-    for (const Case& c : cases) {
+    for (const CommandLineCase& c : commandLineCases()) {
         int count = 0;
         std::wstring line = L"x.exe" + c.line;
         wchar_t** split = CommandLineToArgvW(line.c_str(), &count);
@@ -189,18 +170,16 @@ TEST_F(ConsoleExe, SplitsTheCommandLineAsCommandLineToArgvW) {
         LocalFree(split);
         EXPECT_EQ(byTheSystem, c.arguments) << utf8Of(c.line);
 
+        auto named = std::find_if_not(c.arguments.begin(), c.arguments.end(), isYear);
+        if (named == c.arguments.end()) continue;
         ConsoleRun finished = runConsoleLine(c.line, directory.path());
         EXPECT_TRUE(finished.finished);
         EXPECT_EQ(finished.exitCode, 2u) << utf8Of(c.line);
-        std::wstring named = c.arguments[c.arguments.size() - 1 - c.named];
-        EXPECT_EQ(finished.errors, usageError("'" + utf8Of(named) + notAYear)) << utf8Of(c.line);
+        EXPECT_EQ(finished.errors, usageError("'" + utf8Of(*named) + notAYear)) << utf8Of(c.line);
     }
     EXPECT_EQ(filesIn(directory.path()).size(), 1u);
 }
 
-// Another program holds page 5 open for writing, sharing it or not: the exe opens pages
-// so that no other writer may have them, and says so in the system's words, not as the
-// C runtime's "Permission denied", which would send the user after the file's rights.
 TEST_F(ConsoleExe, PageHeldByAnotherProgramIsReportedAsSuch) {
     for (FileHolder::Sharing sharing : {FileHolder::kShareNothing, FileHolder::kShareReadWrite}) {
         std::string folder =

@@ -13,6 +13,8 @@ namespace {
 
 // Starting the first program of a run may take a few seconds; anything else far less.
 constexpr DWORD kStartTimeoutMs = 10000;
+// Wine started anew from a Unix shell, as the console tests' runs are, on a busy machine.
+constexpr DWORD kUnixStartTimeoutMs = 30000;
 constexpr DWORD kTimeoutMs = 5000;
 // A command that opens a modal box returns only when the box closes: how long a sent
 // command is waited for before that is taken as the answer.
@@ -89,7 +91,7 @@ LocaleSeen localeSeenBy(const Launch& launch) {
         Program program(probe);
         waitFor(answered, kStartTimeoutMs);
     } else {
-        runUnixCommand(unixLocaleCommand(probe, probe.executable), answered, kStartTimeoutMs);
+        runUnixCommand(unixLocaleCommand(probe, probe.executable), answered, kUnixStartTimeoutMs);
     }
     unsigned codePage = 0;
     unsigned long locale = 0;

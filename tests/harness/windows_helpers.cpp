@@ -38,12 +38,12 @@ ScratchFolder::ScratchFolder(const char* name) {
     char temporary[MAX_PATH];
     GetTempPathA(sizeof temporary, temporary);
     // Wine reuses process ids from one run to the next: the tick count keeps names apart.
-    directory = std::string(temporary) + "monthwright-" + name + "-" +
-                std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount()) + "\\";
-    CreateDirectoryA(directory.c_str(), nullptr);
+    folder = std::string(temporary) + "monthwright-" + name + "-" +
+             std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount()) + "\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
 }
 
-ScratchFolder::~ScratchFolder() { removeTree(directory); }
+ScratchFolder::~ScratchFolder() { removeTree(folder); }
 
 // Listed rather than asked for attributes: Wine has none for a link to a device.
 bool fileExists(const std::string& path) {

@@ -50,7 +50,7 @@ protected:
     }
 
     ScratchFolder scratch{"page-set"};
-    std::string directory = scratch.path() + "/";
+    std::string directory = scratch.path();
     std::string path;
 };
 
@@ -141,8 +141,8 @@ TEST_F(PageWriter, SaysWhichPageFailedAndTheSystemsReason) {
 // that the creation mask would take away too.
 TEST_F(PageWriter, ReplacesThePageAndNotWhatItLinksTo) {
     fillWithOldPages();
-    std::string target = scratch / "target.htm", other = scratch / "other.htm";
-    std::string readOnly = scratch / "read-only.htm", pipe = scratch / "pipe";
+    std::string target = scratch.file("target.htm"), other = scratch.file("other.htm");
+    std::string readOnly = scratch.file("read-only.htm"), pipe = scratch.file("pipe");
     ASSERT_TRUE(writeFile(target, "the link's target"));
     ASSERT_TRUE(writeFile(readOnly, "read only"));
     ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
@@ -201,11 +201,11 @@ private:
 // is writing there, whose files could not be told apart; anything of the name that is
 // not a plain file, and other names, are left alone.
 TEST_F(PageWriter, RemovesWhatEndedRunsLeftWhenNoOtherRunWrites) {
-    std::string ended = scratch / ".monthwright-999999.tmp";
-    std::string second = scratch / ".monthwright-999998-1.tmp";
-    std::string linked = scratch / ".monthwright-999997.tmp";
-    std::string folder = scratch / ".monthwright-999996.tmp";
-    std::string mine = scratch / ".monthwright-notes.tmp";
+    std::string ended = scratch.file(".monthwright-999999.tmp");
+    std::string second = scratch.file(".monthwright-999998-1.tmp");
+    std::string linked = scratch.file(".monthwright-999997.tmp");
+    std::string folder = scratch.file(".monthwright-999996.tmp");
+    std::string mine = scratch.file(".monthwright-notes.tmp");
     ASSERT_TRUE(writeFile(ended, "cut"));
     ASSERT_TRUE(writeFile(second, "cut too"));
     ASSERT_TRUE(writeFile(mine, "a user's file"));
@@ -231,7 +231,7 @@ TEST_F(PageWriter, RemovesWhatEndedRunsLeftWhenNoOtherRunWrites) {
 // meanwhile. So is another run's file of the name it would take (process ids repeat
 // across containers): it takes another name.
 TEST_F(PageWriter, ARunsTemporaryFileIsSafeWhileItWrites) {
-    std::string own = scratch / (".monthwright-" + std::to_string(getpid()) + ".tmp");
+    std::string own = scratch.file(".monthwright-" + std::to_string(getpid()) + ".tmp");
     OtherRun other(scratch.path());
     ASSERT_TRUE(writeFile(own, "the other run's"));
     PageFolder folder(directory.c_str(), false);
@@ -253,7 +253,7 @@ TEST_F(PageWriter, ARunsTemporaryFileIsSafeWhileItWrites) {
 }
 
 TEST_F(PageWriter, MissingFolderFailsAtTheFirstPage) {
-    directory = scratch / "missing/";
+    directory = scratch.file("missing/");
     WriteResult result = write(2024, 1);
     EXPECT_EQ(result.failure, WriteFailure::kNotOpened);
     EXPECT_EQ(result.systemError, static_cast<unsigned long>(ENOENT));
