@@ -2,6 +2,7 @@
 
 #include "console/ascii_text.h"
 #include "console/formatted.h"
+#include "console/out_of_line.h"
 
 const char* const kLanguageTags[] = {"cs", "da", "de", "el", "es", "fi", "fr", "hu",
                                      "it", "ja", "ko", "nb", "nl", "pl", "pt", "pt-BR",
@@ -130,10 +131,8 @@ std::string asciiWithReferences(std::u16string_view text) {
     return ascii;
 }
 
-// Out of line: inlined into loadLanguage, GCC at -Oz makes the whole larger (by 224 bytes
-// in the Windows build, mingw-w64 GCC 12).
-__attribute__((noinline)) bool namesFromData(const char* canonical, const LanguageData& data,
-                                             LanguageNames& names, std::string& missing) {
+OUT_OF_LINE bool namesFromData(const char* canonical, const LanguageData& data,
+                               LanguageNames& names, std::string& missing) {
     names.tag = canonical;
     for (int month = 0; month < kMonthsPerYear; ++month) {
         std::u16string before, after;

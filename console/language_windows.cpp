@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "console/language.h"
+#include "console/out_of_line.h"
 
 namespace {
 
@@ -50,10 +51,8 @@ bool holdsLocale(const std::wstring& locale) {
 
 } // namespace
 
-// Out of line: inlined into loadLanguage, GCC at -Oz makes the whole larger (by 64 bytes,
-// mingw-w64 GCC 12).
-__attribute__((noinline)) LanguageLoad systemLanguageData(const char* canonical, LanguageData& data,
-                                                          std::string& missing) {
+OUT_OF_LINE LanguageLoad systemLanguageData(const char* canonical, LanguageData& data,
+                                            std::string& missing) {
     std::wstring locale = wideOf(canonical);
     if (!holdsLocale(locale)) return LanguageLoad::kNotInSystem;
     data.yearMonthPattern = localeText(locale, LOCALE_SYEARMONTH);

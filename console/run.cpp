@@ -5,6 +5,7 @@
 
 #include "console/ascii_text.h"
 #include "console/language.h"
+#include "console/out_of_line.h"
 #include "console/progress.h"
 #include "console/report.h"
 #include "pages/calendar.h"
@@ -118,10 +119,8 @@ void reportCannotWrite(const ArgumentText& path, const WriteResult& result) {
 // The files of one year, in the order they are written; false when one failed, which it
 // has reported.
 // `print`: the print edition's, null for none.
-// Out of line: inlined into runCommand, GCC at -Oz makes the whole larger (by 272 bytes in
-// the Windows build, mingw-w64 GCC 12).
-__attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeekday,
-                                         const PrintOptions* print, Progress& progress) {
+OUT_OF_LINE bool writeYear(const YearOutput& output, int firstWeekday, const PrintOptions* print,
+                           Progress& progress) {
     FolderFailure failure;
     bool made;
     if (!makeFolders(output.folder, failure, made)) {

@@ -4,6 +4,7 @@
 
 #include "console/command_line.h"
 #include "console/formatted.h"
+#include "console/out_of_line.h"
 #include "pages/extended_path.h"
 #include "pages/folder_rules.h"
 
@@ -140,10 +141,7 @@ int _dowildcard = 0;
 // quote of the text that ends the part for CommandLineToArgvW and Windows' msvcrt.dll,
 // while Wine's msvcrt keeps the part open (as Microsoft's later runtimes do). A command
 // line with a doubled quote is therefore split here, by CommandLineToArgvW's rules.
-// Out of line: inlined into wmain, GCC at -Oz makes the whole larger (by 48 bytes,
-// mingw-w64 GCC 12).
-__attribute__((noinline)) std::vector<ArgumentText> programArguments(int argc,
-                                                                     ArgumentChar** argv) {
+OUT_OF_LINE std::vector<ArgumentText> programArguments(int argc, ArgumentChar** argv) {
     const wchar_t* line = GetCommandLineW();
     // A loop rather than wcsstr or wstring_view::find: either imports msvcrt's wide string
     // functions, which takes the exe a 512-byte block past 48 KiB.
