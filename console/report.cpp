@@ -1,5 +1,6 @@
 #include "console/report.h"
 
+#include "console/year_list.h"
 #include "res/messages.h"
 
 // Each line is one formatted text: fewer strings put together than with +.
@@ -36,8 +37,9 @@ void reportUsageError(const Command<ArgumentChar>& command) {
     case UsageError::kEmptyFolder: return reportUsageError(kConsoleEmptyFolder);
     case UsageError::kNoYear: return reportUsageError(kConsoleNoYear);
     case UsageError::kTooManyYears:
-        return reportUsageError(
-            formatted(kConsoleTooManyYears, static_cast<long long>(command.yearCount)));
+        return reportUsageError(formatted(kConsoleTooManyYears,
+                                          static_cast<long long>(command.yearCount),
+                                          static_cast<long long>(kMostYearsInARun)));
     case UsageError::kFirstDayNeedsOneYear: bad = kConsoleFirstDayNeedsOneYear; break;
     case UsageError::kNotAPaper: return reportOptionValue(kConsoleNotAPaper, command);
     case UsageError::kNotAWeekStart: return reportOptionValue(kConsoleNotAWeekStart, command);

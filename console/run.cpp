@@ -8,6 +8,7 @@
 #include "console/out_of_line.h"
 #include "console/progress.h"
 #include "console/report.h"
+#include "console/year_list.h"
 #include "pages/calendar.h"
 #include "pages/page_writer.h"
 #include "pages/print_edition.h"
@@ -175,7 +176,8 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
         return kUsageError;
     }
     switch (command.action) {
-    case Action::kHelp: return show(kConsoleHelp);
+    case Action::kHelp:
+        return show(formatted(kConsoleHelp, static_cast<long long>(kMostYearsInARun)));
     case Action::kVersion:
         return show(std::string(kConsoleName) + " " VERSION_FULL_TEXT "\n" PROGRAM_COPYRIGHT "\n");
     case Action::kWrite: break;

@@ -32,6 +32,7 @@ inline constexpr char kCannotWriteFilePrefix[] = "Cannot write file ";
 
 inline constexpr char kConsoleName[] = "monthwright-pages";
 
+// A format: %lld is the most years one run writes.
 inline constexpr char kConsoleHelp[] =
     "Usage: monthwright-pages [options] YEAR...\n"
     "Write the twelve month pages of each YEAR, 0.htm (January) to 11.htm (December):\n"
@@ -39,7 +40,7 @@ inline constexpr char kConsoleHelp[] =
     "\n"
     "A YEAR is a whole number from -2147483648 to 2147483647 (a negative number is a\n"
     "year, never an option) or a range FROM..TO. Each year named is written once, in\n"
-    "ascending order; one run writes at most 10000 years.\n"
+    "ascending order; one run writes at most %lld years.\n"
     "\n"
     "  -o, --output DIR     write into the folder DIR (default: the current folder);\n"
     "                       with one YEAR that is not a range the pages go into DIR,\n"
@@ -114,8 +115,8 @@ inline constexpr char kConsoleLanguageLacksName[] =
     "%s '%s': the system's locale data for this language lacks %s";
 inline constexpr char kConsoleEmptyFolder[] = "the output folder's name is empty";
 inline constexpr char kConsoleNoYear[] = "no YEAR given";
-// %lld is the number of distinct years named.
-inline constexpr char kConsoleTooManyYears[] = "%lld years named; one run writes at most 10000";
+// The number of distinct years named, and the most one run writes.
+inline constexpr char kConsoleTooManyYears[] = "%lld years named; one run writes at most %lld";
 // %s is the option as typed: -d or --first-day.
 inline constexpr char kConsoleFirstDayNeedsOneYear[] =
     "%s goes only with one YEAR that is not a range";
