@@ -302,9 +302,13 @@ bool Program::menuOpen() const {
     return false;
 }
 
+// The system makes it the foreground window at once, and tells the program, which takes
+// the activation in (its dialog manager sets the focus again) when it next reads its
+// messages: once it has answered a message sent after that, the keys pressed go to the
+// focus the program has settled on.
 bool Program::bringToFront() const {
     SetForegroundWindow(mainWindow);
-    return waitFor([&] { return GetForegroundWindow() == mainWindow; });
+    return waitFor([&] { return GetForegroundWindow() == mainWindow; }) && respond();
 }
 
 int Program::focusedControl() const {

@@ -99,7 +99,8 @@ public:
     // A menu of the program's is open on the screen, such as its system menu.
     bool menuOpen() const;
 
-    // Makes the main window the foreground window, which the keyboard goes to.
+    // Makes the main window the foreground window, which the keyboard goes to, and waits
+    // until the program has taken that in.
     bool bringToFront() const;
     // The control with the keyboard focus, by id; a combo box's edit counts as the box.
     int focusedControl() const;
