@@ -4,6 +4,7 @@
 // does). Closing the window ends it with 2, as Monthwright does.
 #include <windows.h>
 
+#include "frame/program_start.h"
 #include "res/resource.h"
 
 namespace {
@@ -20,7 +21,7 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 } // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+int runProgram(HINSTANCE instance, int showCommand) {
     HWND dialog =
         CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_MAIN), nullptr, dialogProcedure, 0);
     if (!dialog) return 0;

@@ -1,12 +1,14 @@
 // companion_bench pages <program> <floor> <scratch> <rounds> <argument>...: times the companion,
-// `<program> -o <scratch>/out <argument>...`, against the floor of the same run
+// `<program> -o <scratch>/out <argument>...`, against the floors of the same run
 // (pages_floor_posix.c, pages_floor_windows.c): the same files, the same bytes, in the
-// same order, with nothing but the system calls that writing them needs, whole (into a
-// temporary file, then renamed) and plain (one open, write and close a file). A first run
-// of the program gives the files that the floor writes. The three take turns, in an order
-// that alternates from round to round, each into an emptied folder, and every run's files
+// same order, written by a minimal safe writer (each into a temporary file, then renamed)
+// into a new folder, and over the tree already there with one check a file that it may be
+// written; and, for scale, in plain writes (one open, write and close a file). A first run
+// of the program gives the files that the floors write. In each round the program and the
+// floors each write into an emptied folder, then the program and the floor write over the
+// tree, taking turns in an order that alternates from round to round; every run's files
 // must be those of the first run, nothing more. Each is timed as a whole process, from its
-// start to its exit, the floor less the time it took to read its records. The records are
+// start to its exit, a floor less the time it took to read its records. The records are
 // left in <scratch>/records for tools/bench.sh.
 // companion_bench startup <scratch> <runs> <program> <anchor>...: times `--version` of each,
 // from its start to its exit, taking turns in an alternating order; the first is compared
@@ -206,7 +208,7 @@ struct Way {
 
 void printRow(const Way& way) {
     Summary s = summarise(way.milliseconds);
-    std::printf("  %-28s %9.2f %9.2f %9.2f %9.2f %9.2f\n", way.name.c_str(), s.median, s.p10, s.p90,
+    std::printf("  %-34s %9.2f %9.2f %9.2f %9.2f %9.2f\n", way.name.c_str(), s.median, s.p10, s.p90,
                 s.min, s.max);
 }
 
@@ -249,27 +251,36 @@ int pages(int argc, char** argv) {
 
     std::vector<std::string> command = {program, "-o", out};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    std::vector<Way> ways = {
-        {"the program", command, false, {}},
-        {"floor, whole pages", {floor, records, "whole"}, true, {}},
+    std::vector<Way> fresh = {
+        {"the program, new folder", command, false, {}},
+        {"floor, new folder", {floor, records, "new"}, true, {}},
         {"floor, plain writes", {floor, records, "plain"}, true, {}},
     };
-    for (int round = -1; round < rounds; ++round) {
-        for (std::size_t turn = 0; turn < ways.size(); ++turn) {
-            Way& way = ways[round % 2 == 0 ? turn : ways.size() - 1 - turn];
-            removeTree(out);
-            Run run = runProgram(way.command, way.floor ? floorOutput : programOutput);
-            double prepared = way.floor ? std::atof(readFile(floorOutput).c_str()) : 0;
-            // The warm-up round's files are checked, and the last round's.
-            bool check = round == -1 || round == rounds - 1;
-            if (!run.exited || (check && !sameFiles(layout, out))) {
-                std::fprintf(stderr, "companion_bench: %s %s\n", way.name.c_str(),
-                             run.exited ? "wrote other files" : "failed");
-                return 1;
-            }
-            if (round < 0) continue;
-            way.milliseconds.push_back((run.microseconds - prepared) / 1000);
+    std::vector<Way> over = {
+        {"the program, over the tree", command, false, {}},
+        {"floor, over the tree", {floor, records, "existing"}, true, {}},
+    };
+    // The warm-up round's files are checked, and the last round's.
+    auto measure = [&](Way& way, bool emptied, int round) {
+        if (emptied) removeTree(out);
+        Run run = runProgram(way.command, way.floor ? floorOutput : programOutput);
+        double prepared = way.floor ? std::atof(readFile(floorOutput).c_str()) : 0;
+        bool check = round == -1 || round == rounds - 1;
+        if (!run.exited || (check && !sameFiles(layout, out))) {
+            std::fprintf(stderr, "companion_bench: %s %s\n", way.name.c_str(),
+                         run.exited ? "wrote other files" : "failed");
+            return false;
         }
+        if (round >= 0) way.milliseconds.push_back((run.microseconds - prepared) / 1000);
+        return true;
+    };
+    for (int round = -1; round < rounds; ++round) {
+        for (std::size_t turn = 0; turn < fresh.size(); ++turn)
+            if (!measure(fresh[round % 2 == 0 ? turn : fresh.size() - 1 - turn], true, round))
+                return 1;
+        for (std::size_t turn = 0; turn < over.size(); ++turn)
+            if (!measure(over[round % 2 == 0 ? turn : over.size() - 1 - turn], false, round))
+                return 1;
     }
     removeTree(out);
 
@@ -279,14 +290,15 @@ int pages(int argc, char** argv) {
     std::printf("%s -o DIR%s: %zu folders, %zu files, %zu bytes, into %s\n", program.c_str(),
                 shown.c_str(), layout.folders.size(), layout.fileCount, layout.bytes,
                 scratch.c_str());
-    std::printf("%d rounds after a warm-up round, the three taking turns; the files identical\n",
-                rounds);
-    std::printf("  milliseconds per run %16s %9s %9s %9s %9s\n", "median", "p10", "p90", "min",
+    std::printf("%d rounds after a warm-up round, taking turns; the files identical\n", rounds);
+    std::printf("  milliseconds per run %22s %9s %9s %9s %9s\n", "median", "p10", "p90", "min",
                 "max");
-    for (const Way& way : ways)
-        printRow(way);
-    printRatio(ways[0], ways[1]);
-    printRatio(ways[0], ways[2]);
+    for (const std::vector<Way>* ways : {&fresh, &over})
+        for (const Way& way : *ways)
+            printRow(way);
+    printRatio(fresh[0], fresh[1]);
+    printRatio(over[0], over[1]);
+    printRatio(fresh[0], fresh[2]);
     return 0;
 }
 
@@ -325,7 +337,7 @@ int startup(int argc, char** argv) {
     std::printf("Start-up: each program's --version, start to exit; %d runs after 3 warm-up "
                 "runs, taking turns\n",
                 runs);
-    std::printf("  milliseconds per run %16s %9s %9s %9s %9s\n", "median", "p10", "p90", "min",
+    std::printf("  milliseconds per run %22s %9s %9s %9s %9s\n", "median", "p10", "p90", "min",
                 "max");
     for (const Way& way : ways)
         printRow(way);

@@ -13,6 +13,7 @@
 #include <objbase.h>
 #include <oleauto.h>
 
+#include "frame/program_start.h"
 #include "pages/calendar.h"
 #include "res/resource.h"
 
@@ -99,7 +100,7 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 } // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+int runProgram(HINSTANCE instance, int showCommand) {
     CoInitialize(nullptr);
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_BAR_CLASSES | ICC_COOL_CLASSES};
     InitCommonControlsEx(&controls);

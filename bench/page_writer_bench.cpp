@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     int firstWeekday = gregorianFirstWeekday(year);
 
     std::string writerDirectory = root + "generateYear\\";
+    std::wstring wideWriterDirectory = wideOf(writerDirectory);
     std::string rawDirectory = root + "raw\\";
     // A directory that is not there would stop generateYear in a message box no one answers.
     for (const std::string& directory : {writerDirectory, rawDirectory}) {
@@ -101,9 +102,9 @@ int main(int argc, char** argv) {
         for (int turn = 0; turn < 2; ++turn) {
             bool writerTurn = (turn == 0) == (round % 2 == 0);
             double start = nowMicroseconds();
-            bool ok = writerTurn
-                          ? generateYear(nullptr, year, firstWeekday, writerDirectory.c_str()) == 0
-                          : writeRaw(raw, rawDirectory);
+            bool ok = writerTurn ? generateYear(nullptr, year, firstWeekday,
+                                                wideWriterDirectory.c_str()) == 0
+                                 : writeRaw(raw, rawDirectory);
             double elapsed = nowMicroseconds() - start;
             if (!ok) {
                 std::fprintf(stderr, "page_writer_bench: writing failed\n");

@@ -55,23 +55,30 @@ static int nextFloorRecord(char* records, size_t size, size_t* at, struct FloorR
     return 1;
 }
 
-/* The floor's command line, `<records> whole|plain`, and the records of the file it names,
-   read by the floor's own `readAll`: sets `*whole` and `*count`. NULL after saying why,
-   with the status to end with in `*status`. */
+/* What a floor writes like (pages_floor_posix.c, pages_floor_windows.c). */
+enum { kFloorNew, kFloorExisting, kFloorPlain };
+
+/* The floor's command line, `<records> new|existing|plain`, and the records of the file it
+   names, read by the floor's own `readAll`: sets `*mode` and `*count`. NULL after saying
+   why, with the status to end with in `*status`. */
 static struct FloorRecord* floorRecordsOf(int argc, char** argv,
-                                          char* (*readAll)(const char*, size_t*), int* whole,
+                                          char* (*readAll)(const char*, size_t*), int* mode,
                                           size_t* count, int* status) {
     size_t size = 0, at = 0, capacity = 1024;
     struct FloorRecord* records = malloc(capacity * sizeof *records);
     char* bytes;
     *count = 0;
     *status = 1;
-    if (argc != 3 || (strcmp(argv[2], "whole") != 0 && strcmp(argv[2], "plain") != 0)) {
-        fprintf(stderr, "usage: pages_floor <records> whole|plain\n");
+    *mode = argc != 3                          ? -1
+            : strcmp(argv[2], "new") == 0      ? kFloorNew
+            : strcmp(argv[2], "existing") == 0 ? kFloorExisting
+            : strcmp(argv[2], "plain") == 0    ? kFloorPlain
+                                               : -1;
+    if (*mode < 0) {
+        fprintf(stderr, "usage: pages_floor <records> new|existing|plain\n");
         *status = 2;
         return NULL;
     }
-    *whole = strcmp(argv[2], "whole") == 0;
     bytes = readAll(argv[1], &size);
     if (!bytes || !records) {
         fprintf(stderr, "pages_floor: cannot read %s\n", argv[1]);

@@ -1,18 +1,16 @@
-/* pages_floor <records> whole|plain: the least that writing the companion's files costs
-   natively, for tools/bench.sh. It writes the files of <records> (pages_floor.h), as the
-   program would write them, with nothing but the system calls they need: a mkdir for each
-   folder, and then
-     whole  what the rules of whole pages cost (pages/page_file.h): each folder read once
-            for the temporary files that ended runs left; for each file, the check that
-            it may be replaced (opening it for writing, which finds no file here), its
-            temporary file beside it (".monthwright-<process id>.tmp") created
-            exclusively, never through a link, and locked, so that no other run removes
-            it, its bytes in one write, the rename onto the file, the close;
-     plain  for each file, open (created or emptied), one write, close.
+/* pages_floor <records> new|existing|plain: the least that writing the companion's files
+   costs natively, for tools/bench.sh. It writes the files of <records> (pages_floor.h), as
+   the program would write them, with nothing but the system calls they need:
+     new       a minimal safe writer into a new folder: a mkdir for each folder; for each
+               file its temporary file beside it (".monthwright-<process id>.tmp")
+               created exclusively, its bytes in one write, the close, the rename onto the
+               file: 4 calls a file;
+     existing  the same over the tree already there (each mkdir finds its folder), and
+               before each file one check that it may be written (access);
+     plain     for each file, open (created or emptied), one write, close.
    Everything else (reading the records, forming the temporary names) comes first, and
    the time it took is printed, in microseconds, for the benchmark to take off. */
 #define _POSIX_C_SOURCE 200809L
-#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -69,27 +67,14 @@ static char* temporaryOf(const char* path, long process) {
     return name;
 }
 
-/* Reading a folder for leftovers, which there are none of here. */
-static int readFolder(const char* path) {
-    DIR* folder = opendir(path);
-    if (!folder) return 0;
-    while (readdir(folder))
-        ;
-    closedir(folder);
-    return 1;
-}
-
 static int replace(const char* temporary, const struct FloorRecord* record) {
-    int file, old = open(record->path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (old >= 0 || errno != ENOENT) return 0;
-    file = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+    int file = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0) return 0;
-    if (flock(file, LOCK_EX | LOCK_NB) != 0 || !writeAll(file, record->bytes, record->size) ||
-        rename(temporary, record->path) != 0) {
+    if (!writeAll(file, record->bytes, record->size)) {
         close(file);
         return 0;
     }
-    return close(file) == 0;
+    return close(file) == 0 && rename(temporary, record->path) == 0;
 }
 
 int main(int argc, char** argv) {
@@ -97,12 +82,12 @@ int main(int argc, char** argv) {
     size_t count, index;
     char** temporaries;
     long process;
-    int whole, status;
-    struct FloorRecord* records = floorRecordsOf(argc, argv, readAll, &whole, &count, &status);
+    int mode, status;
+    struct FloorRecord* records = floorRecordsOf(argc, argv, readAll, &mode, &count, &status);
     if (!records) return status;
     temporaries = calloc(count, sizeof *temporaries);
     process = (long)getpid();
-    for (index = 0; whole && temporaries && index < count; ++index)
+    for (index = 0; mode != kFloorPlain && temporaries && index < count; ++index)
         if (records[index].kind == 'F' &&
             !(temporaries[index] = temporaryOf(records[index].path, process)))
             return 1;
@@ -112,12 +97,12 @@ int main(int argc, char** argv) {
         const struct FloorRecord* record = &records[index];
         int file;
         if (record->kind == 'D') {
-            if (mkdir(record->path, 0777) != 0) break;
-            /* The first folder holds only the others. */
-            if (whole && index > 0 && !readFolder(record->path)) break;
+            if (mkdir(record->path, 0777) != 0 && (mode != kFloorExisting || errno != EEXIST))
+                break;
             continue;
         }
-        if (whole) {
+        if (mode == kFloorExisting && access(record->path, W_OK) != 0) break;
+        if (mode != kFloorPlain) {
             if (!replace(temporaries[index], record)) break;
             continue;
         }

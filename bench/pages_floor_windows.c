@@ -1,13 +1,15 @@
-/* pages_floor <records> whole|plain: the least that writing the companion's files costs on
-   Windows, for tools/bench.sh. It writes the files of <records> (pages_floor.h) with
-   nothing but the calls they need: CreateDirectory for each folder, and then
-     whole  what the rules of whole pages cost (pages/page_file.h), on the full wide paths
-            with the \\?\ prefix that the program uses: each folder searched once for the
-            temporary files that ended runs left; for each file, the check that it may be
-            replaced (opening it for writing, sharing nothing, which finds no file here),
-            its temporary file beside it (".monthwright-<process id>.tmp") created new,
-            its bytes in one WriteFile, CloseHandle, MoveFileEx onto the file;
-     plain  for each file, CreateFile (created or emptied), one WriteFile, CloseHandle.
+/* pages_floor <records> new|existing|plain: the least that writing the companion's files
+   costs on Windows, for tools/bench.sh. It writes the files of <records> (pages_floor.h)
+   with nothing but the calls they need, on the full wide paths with the \\?\ prefix that
+   the program uses:
+     new       a minimal safe writer into a new folder: CreateDirectory for each folder;
+               for each file its temporary file beside it (".monthwright-<process id>.tmp")
+               created new, its bytes in one WriteFile, CloseHandle, MoveFileEx onto the
+               file;
+     existing  the same over the tree already there (each CreateDirectory finds its
+               folder), and before each file one check that it may be written (its
+               attributes, for the read-only one);
+     plain     for each file, CreateFile (created or emptied), one WriteFile, CloseHandle.
    Everything else (reading the records, forming the paths) comes first, and the time it
    took is printed, in microseconds, for the benchmark to take off. */
 #include <stdio.h>
@@ -67,26 +69,12 @@ static wchar_t* temporaryOf(const wchar_t* page) {
     return name;
 }
 
-/* Searching a folder for leftovers, which there are none of here. */
-static int searchFolder(const wchar_t* pattern) {
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
-    while (FindNextFileW(search, &found))
-        ;
-    FindClose(search);
-    return 1;
-}
-
 static int replace(const wchar_t* page, const wchar_t* temporary,
                    const struct FloorRecord* record) {
     DWORD written;
     BOOL done;
-    HANDLE file =
-        CreateFileW(page, GENERIC_WRITE, 0, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
-    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_NOT_FOUND) return 0;
-    file = CreateFileW(temporary, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_NEW,
-                       FILE_ATTRIBUTE_NORMAL, NULL);
+    HANDLE file = CreateFileW(temporary, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, NULL);
     if (file == INVALID_HANDLE_VALUE) return 0;
     done = WriteFile(file, record->bytes, (DWORD)record->size, &written, NULL) &&
            written == record->size;
@@ -96,33 +84,39 @@ static int replace(const wchar_t* page, const wchar_t* temporary,
 int main(int argc, char** argv) {
     double start = nowMicroseconds(), prepared;
     size_t count, index;
-    wchar_t **pages, **temporaries;
-    int whole, status;
-    struct FloorRecord* records = floorRecordsOf(argc, argv, readAll, &whole, &count, &status);
+    wchar_t **paths, **temporaries;
+    int mode, status;
+    struct FloorRecord* records = floorRecordsOf(argc, argv, readAll, &mode, &count, &status);
     if (!records) return status;
-    /* For a folder, the pattern of its temporary files. */
-    pages = calloc(count, sizeof *pages);
+    paths = calloc(count, sizeof *paths);
     temporaries = calloc(count, sizeof *temporaries);
-    for (index = 0; whole && pages && temporaries && index < count; ++index) {
+    for (index = 0; mode != kFloorPlain && paths && temporaries && index < count; ++index) {
         int file = records[index].kind == 'F';
-        pages[index] = longPathOf(records[index].path, file ? L"" : L"\\.monthwright-*.tmp");
-        if (!pages[index] || (file && !(temporaries[index] = temporaryOf(pages[index])))) return 1;
+        paths[index] = longPathOf(records[index].path, L"");
+        if (!paths[index] || (file && !(temporaries[index] = temporaryOf(paths[index])))) return 1;
     }
     prepared = nowMicroseconds();
 
     for (index = 0; index < count; ++index) {
         const struct FloorRecord* record = &records[index];
         HANDLE file;
-        DWORD written;
+        DWORD written, attributes;
         BOOL done;
         if (record->kind == 'D') {
-            if (!CreateDirectoryA(record->path, NULL)) break;
-            /* The first folder holds only the others. */
-            if (whole && index > 0 && !searchFolder(pages[index])) break;
+            if (mode == kFloorPlain
+                    ? !CreateDirectoryA(record->path, NULL)
+                    : !CreateDirectoryW(paths[index], NULL) &&
+                          (mode != kFloorExisting || GetLastError() != ERROR_ALREADY_EXISTS))
+                break;
             continue;
         }
-        if (whole) {
-            if (!replace(pages[index], temporaries[index], record)) break;
+        if (mode == kFloorExisting) {
+            attributes = GetFileAttributesW(paths[index]);
+            if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY))
+                break;
+        }
+        if (mode != kFloorPlain) {
+            if (!replace(paths[index], temporaries[index], record)) break;
             continue;
         }
         file = CreateFileA(record->path, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_ALWAYS,

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/ascii_text.h"
+#include "console/out_of_line.h"
 #include "console/weekday_name.h"
 #include "console/year_list.h"
 
@@ -134,10 +135,7 @@ public:
     Reader(const std::vector<Text>& arguments, Command<Char>& command)
         : arguments(arguments), command(command) {}
 
-    // Every argument is read, after an error too, for a --help or --version later on.
-    // This and readOption are kept out of line: inlined into their callers, GCC at -Oz
-    // makes code that is larger by 864 bytes in all (mingw-w64 GCC 12).
-    __attribute__((noinline)) void read() {
+    OUT_OF_LINE void read() {
         bool optionsEnded = false;
         for (next = 0; next < arguments.size();) {
             at = next;
@@ -171,7 +169,7 @@ private:
         fail(error, argument);
     }
 
-    __attribute__((noinline)) void readOption(const Text& argument) {
+    OUT_OF_LINE void readOption(const Text& argument) {
         View text(argument);
         const Option* option = nullptr;
         bool hasValue = false;

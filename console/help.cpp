@@ -1,6 +1,8 @@
 #include "console/help.h"
 
+#include "console/formatted.h"
 #include "console/language_table.h"
+#include "console/year_list.h"
 #include "res/messages.h"
 
 namespace {
@@ -11,7 +13,7 @@ constexpr std::size_t kHelpWidth = 79;
 } // namespace
 
 std::string helpText() {
-    std::string help = kConsoleHelp;
+    std::string help = formatted(kConsoleHelp, static_cast<long long>(kMostYearsInARun));
     std::string line = kConsoleHelpTags;
     for (std::size_t at = 0; at < kLanguageCount; ++at) {
         std::string tag = std::string(kLanguages[at].tag) + (at + 1 < kLanguageCount ? "," : ".");

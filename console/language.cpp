@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "console/formatted.h"
+#include "console/out_of_line.h"
 #include "res/messages.h"
 
 namespace {
@@ -120,10 +121,8 @@ std::string utf8Of(std::u16string_view text) {
     return utf8;
 }
 
-// Out of line: inlined into loadLanguage, GCC at -Oz makes the whole larger (by 224 bytes
-// in the Windows build, mingw-w64 GCC 12).
-__attribute__((noinline)) bool namesFromData(const char* tag, const LanguageData& data,
-                                             PrintLanguage& names, std::string& missing) {
+OUT_OF_LINE bool namesFromData(const char* tag, const LanguageData& data, PrintLanguage& names,
+                               std::string& missing) {
     names.tag = tag;
     for (int month = 0; month < kMonthsPerYear; ++month) {
         std::u16string before, after;

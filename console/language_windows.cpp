@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "console/language.h"
+#include "console/out_of_line.h"
 #include "res/messages.h"
 
 namespace {
@@ -60,11 +61,8 @@ LanguageLoad systemTagReading(const LanguageSubtags& typed, TagReading& reading,
     return LanguageLoad::kLoaded;
 }
 
-// Out of line: inlined into loadLanguage, GCC at -Oz makes the whole larger (by 64 bytes,
-// mingw-w64 GCC 12).
-__attribute__((noinline)) LanguageLoad systemLanguageData(const LanguageEntry& entry,
-                                                          LanguageData& data,
-                                                          std::string& missing) {
+OUT_OF_LINE LanguageLoad systemLanguageData(const LanguageEntry& entry, LanguageData& data,
+                                            std::string& missing) {
     std::wstring locale = wideOf(entry.tag);
     if (!holdsLocale(locale)) return LanguageLoad::kNotInSystem;
     data.yearMonthPattern = localeText(locale, LOCALE_SYEARMONTH);

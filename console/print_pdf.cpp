@@ -55,9 +55,9 @@ bool PrintPdf::open(const SheetPlan& plan) {
     return false;
 }
 
-WriteResult PrintPdf::write(const char* path, const SheetPlan& plan) {
+WriteResult PrintPdf::write(PageFolder& folder, const char* path, const SheetPlan& plan) {
     PdfContent content(draw, plan, settings);
-    WriteResult written = writeWholeFile(path, content);
+    WriteResult written = writeWholeFile(folder, path, content);
     drawingFailed = !written.written() && content.result.failure != PdfFailure::kNone &&
                     content.result.failure != PdfFailure::kNotWritten;
     if (drawingFailed) reportError(formatted(kConsolePdfFailed, content.result.detail.c_str()));

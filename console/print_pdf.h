@@ -16,10 +16,10 @@ public:
     // Opens the module and checks that every text of `plan` has a font for its letters;
     // false, having reported why, when not (the run then writes nothing).
     bool open(const SheetPlan& plan);
-    // Writes `plan` as the PDF at `path`, replaced whole as a page is. A failure of the
-    // drawing itself it reports, and says so (reported()); one of the file it leaves to
-    // the caller.
-    WriteResult write(const char* path, const SheetPlan& plan);
+    // Writes `plan` as the PDF at `path` in `folder`, replaced whole as a page is. A
+    // failure of the drawing itself it reports, and says so (reported()); one of the file
+    // it leaves to the caller.
+    WriteResult write(PageFolder& folder, const char* path, const SheetPlan& plan);
     bool reported() const { return drawingFailed; }
 
 private:

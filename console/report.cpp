@@ -1,5 +1,6 @@
 #include "console/report.h"
 
+#include "console/year_list.h"
 #include "res/messages.h"
 
 // Each line is one formatted text: fewer strings put together than with +.
@@ -27,8 +28,9 @@ void reportUsageError(const Command<ArgumentChar>& command) {
     case UsageError::kNotAMonth: message = kConsoleNotAMonth; break;
     case UsageError::kNoYear: return reportUsageError(kConsoleNoYear);
     case UsageError::kTooManyYears:
-        return reportUsageError(
-            formatted(kConsoleTooManyYears, static_cast<long long>(command.yearCount)));
+        return reportUsageError(formatted(kConsoleTooManyYears,
+                                          static_cast<long long>(command.yearCount),
+                                          static_cast<long long>(kMostYearsInARun)));
     case UsageError::kFirstDayNeedsOneYear: message = kConsoleFirstDayNeedsOneYear; break;
     case UsageError::kStartMonthPastLastYear: message = kConsoleStartMonthPastLastYear; break;
     case UsageError::kNotAWeekend: message = kConsoleNotAWeekend; break;

@@ -6,8 +6,10 @@
 #include "console/ascii_text.h"
 #include "console/help.h"
 #include "console/language.h"
+#include "console/out_of_line.h"
 #include "console/progress.h"
 #include "console/report.h"
+#include "console/year_list.h"
 #include "pages/calendar.h"
 #include "pages/page_file.h"
 #include "pages/page_writer.h"
@@ -26,13 +28,18 @@ namespace {
 // Where one year's files go.
 struct YearOutput {
     std::int32_t year;
-    ArgumentText folder;   // as the system makes it
-    std::string directory; // as the page writer takes it
+    ArgumentText folder;    // as the system makes it
+    ArgumentText directory; // as the page writer takes it
 };
 
 // The longest file name of a year's folder, and its terminator.
 constexpr std::size_t kFileNameSize = sizeof kPrintEditionFile;
 static_assert(kFileNameSize >= sizeof "11.htm");
+
+// A file name as the system takes it, wide on Windows.
+ArgumentText fileName(const char* name) {
+    return ArgumentText(name, name + std::char_traits<char>::length(name));
+}
 
 class PrintEdition final : public FileContent {
 public:
@@ -102,16 +109,8 @@ bool yearOutputOf(const Command<ArgumentChar>& command, const ArgumentText& fold
                   std::int32_t year, YearOutput& output) {
     output.year = year;
     output.folder = command.folderPerYear ? yearFolderOf(folder, year) : folder;
-    switch (pageDirectoryOf(output.folder, output.directory)) {
-    case DirectoryVerdict::kUsable: return true;
-    case DirectoryVerdict::kTooLong:
-        reportUsageError(formatted(kConsoleFolderTooLong, shownText(output.folder).c_str()));
-        return false;
-    case DirectoryVerdict::kNotInCodePage:
-        reportUsageError(
-            formatted(kConsoleFolderNotInCodePage, shownText(output.folder).c_str(), codePage()));
-        return false;
-    }
+    if (pageDirectoryOf(output.folder, output.directory)) return true;
+    reportUsageError(formatted(kConsoleFolderTooLong, shownText(output.folder).c_str()));
     return false;
 }
 
@@ -132,25 +131,23 @@ bool checkOutputs(const Command<ArgumentChar>& command, ArgumentText& folder) {
     return true;
 }
 
-void reportCannotWrite(const char* path, const WriteResult& result) {
+void reportCannotWrite(const ArgumentText& path, const WriteResult& result) {
     std::string reason =
         result.failure == WriteFailure::kNotOpened || result.failure == WriteFailure::kNotWritten
             ? systemErrorText(result.systemError)
             : kConsolePathTooLong;
-    reportError(formatted(kConsoleCannotWrite, shownPath(path).c_str(), reason.c_str()));
+    reportError(formatted(kConsoleCannotWrite, shownText(path).c_str(), reason.c_str()));
 }
 
 // The files of one year, in the order they are written; false when one failed, which it
 // has reported.
 // `print`: the print edition's, null for none; `monthPages`: false for the print edition
 // alone.
-// Out of line: inlined into runCommand, GCC at -Oz makes the whole larger (by 272 bytes in
-// the Windows build, mingw-w64 GCC 12).
-__attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeekday,
-                                         bool monthPages, const PlannerOptions* print,
-                                         PrintPdf* pdf, Progress& progress) {
+OUT_OF_LINE bool writeYear(const YearOutput& output, int firstWeekday, bool monthPages,
+                           const PlannerOptions* print, PrintPdf* pdf, Progress& progress) {
     FolderFailure failure;
-    if (!makeFolders(output.folder, failure)) {
+    bool made;
+    if (!makeFolders(output.folder, failure, made)) {
         progress.end();
         std::string inTheWay = shownText(failure.inTheWay);
         std::string reason = failure.kind == FolderFailure::kFileInTheWay
@@ -162,11 +159,13 @@ __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeek
                               reason.c_str()));
         return false;
     }
+    // Held for the year's pages and its print edition; opening it clears what ended runs
+    // left, for the print edition alone too.
+    PageFolder folder(output.directory.c_str(), made);
     int weekday = firstWeekday >= 0 ? firstWeekday : gregorianFirstWeekday(output.year);
     if (monthPages) {
-        std::vector<char> path(output.directory.size() + kFileNameSize);
-        WriteResult pages =
-            writePageSet(output.year, weekday, output.directory.c_str(), path.data(), path.size());
+        std::vector<ArgumentChar> path(output.directory.size() + kFileNameSize);
+        WriteResult pages = writePageSet(folder, output.year, weekday, path.data(), path.size());
         if (!pages.written()) {
             progress.end();
             reportCannotWrite(path.data(), pages);
@@ -174,28 +173,25 @@ __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeek
         }
         // Only after all twelve pages, which it prints.
         if (!print || interrupted()) return true;
-    } else {
-        // Alone, it clears what ended runs left, as the pages would.
-        removeLeftovers(output.directory.c_str());
     }
-    std::string file = output.directory + kPrintEditionFile;
+    ArgumentText file = output.directory + fileName(kPrintEditionFile);
     SheetPlan plan;
     planSheets(output.year, weekday, *print, plan); // the command's options plan any year
     PrintEdition edition(plan);
-    WriteResult written = writeWholeFile(file.c_str(), edition);
+    WriteResult written = writeWholeFile(folder, file.c_str(), edition);
     if (!written.written()) {
         progress.end();
-        reportCannotWrite(file.c_str(), written);
+        reportCannotWrite(file, written);
         return false;
     }
 #ifndef _WIN32
     // After print.htm, which a run without the PDF writes alone.
     if (!pdf) return true;
-    file = output.directory + kPrintPdfFile;
-    written = pdf->write(file.c_str(), plan);
+    file = output.directory + fileName(kPrintPdfFile);
+    written = pdf->write(folder, file.c_str(), plan);
     if (!written.written()) {
         progress.end();
-        if (!pdf->reported()) reportCannotWrite(file.c_str(), written);
+        if (!pdf->reported()) reportCannotWrite(file, written);
         return false;
     }
 #else

@@ -7,14 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "pages/folder_rules.h"
+#include "pages/page_file.h"
 
-// Windows gives the command line wide; elsewhere arguments are bytes.
-#ifdef _WIN32
-using ArgumentChar = wchar_t;
-#else
-using ArgumentChar = char;
-#endif
+// Windows gives the command line and takes names wide; elsewhere they are bytes.
+using ArgumentChar = PathChar;
 using ArgumentText = std::basic_string<ArgumentChar>;
 
 // The arguments after the program's name, from main's (on Windows wmain's) argv.
@@ -22,8 +18,6 @@ std::vector<ArgumentText> programArguments(int argc, ArgumentChar** argv);
 
 // Text of the system's as UTF-8, for a message.
 std::string shownText(const ArgumentText& text);
-// A path that the page writer was given, for a message.
-std::string shownPath(const std::string& writerPath);
 
 // The folder as -o gave it, by the platform's rules for a folder's name (on Windows the
 // trailing blanks are cut off, as the window program cuts them and Windows itself drops
@@ -34,13 +28,10 @@ ArgumentText folderOf(const ArgumentText& given);
 ArgumentText yearFolderOf(const ArgumentText& folder, std::int32_t year);
 
 // The folder as the page writer takes it, to put before the page names: "" for the
-// current folder, else ending with the separator; on Windows in the bytes of the ANSI
-// code page, converted exactly, by the rules of pages/folder_rules.h. Elsewhere it is
-// kTooLong when the folder's longest path (with print.htm, 11.htm or the temporary file's
-// name, pages/page_file.h) goes beyond PATH_MAX, and kUsable otherwise.
-DirectoryVerdict pageDirectoryOf(const ArgumentText& folder, std::string& directory);
-// The ANSI code page, for the message of kNotInCodePage; 0 elsewhere.
-unsigned codePage();
+// current folder, else ending with the separator. False when the folder's longest path
+// (with print.htm, 11.htm or the temporary file's name, pages/page_file.h) goes beyond
+// what the system takes: PATH_MAX, or on Windows its \\?\ form's 32,767 characters.
+bool pageDirectoryOf(const ArgumentText& folder, ArgumentText& directory);
 
 // Why a folder could not be made.
 struct FolderFailure {
@@ -55,8 +46,9 @@ struct FolderFailure {
     unsigned long error = 0;
 };
 
-// Makes the folder and the missing folders above it; an existing folder is fine.
-bool makeFolders(const ArgumentText& folder, FolderFailure& failure);
+// Makes the folder and the missing folders above it; an existing folder is fine. `made`
+// says whether this call made the folder itself.
+bool makeFolders(const ArgumentText& folder, FolderFailure& failure, bool& made);
 
 // The system's own description of an error code (strerror; on Windows FormatMessage).
 std::string systemErrorText(unsigned long error);

@@ -29,7 +29,6 @@ std::vector<ArgumentText> programArguments(int argc, ArgumentChar** argv) {
 }
 
 std::string shownText(const ArgumentText& text) { return text; }
-std::string shownPath(const std::string& writerPath) { return writerPath; }
 
 ArgumentText folderOf(const ArgumentText& given) { return given; }
 
@@ -42,21 +41,22 @@ ArgumentText yearFolderOf(const ArgumentText& folder, std::int32_t year) {
 // The longest of a folder's names is the temporary file's; the kernel takes paths of
 // fewer than PATH_MAX bytes.
 static_assert(kTemporaryNameMax >= sizeof kPrintEditionFile - 1);
-DirectoryVerdict pageDirectoryOf(const ArgumentText& folder, std::string& directory) {
+bool pageDirectoryOf(const ArgumentText& folder, ArgumentText& directory) {
     directory = folder.empty() || folder.back() == '/' ? folder : folder + '/';
-    if (directory.size() + kTemporaryNameMax >= PATH_MAX) return DirectoryVerdict::kTooLong;
-    return DirectoryVerdict::kUsable;
+    return directory.size() + kTemporaryNameMax < kPathSize;
 }
 
-unsigned codePage() { return 0; }
-
-// A new folder in a folder that is there, as each year's is, takes one mkdir. Otherwise
-// the path is made one part after the other, so that a part in the way is named: a file
-// where a folder should be, or a link to nothing, which mkdir would call "File exists".
-bool makeFolders(const ArgumentText& folder, FolderFailure& failure) {
+// A new folder in a folder that is there, as each year's is, takes one mkdir, and a
+// folder that is there one more look. Otherwise the path is made one part after the
+// other, so that a part in the way is named: a file where a folder should be, or a link to
+// nothing, which mkdir would call "File exists".
+bool makeFolders(const ArgumentText& folder, FolderFailure& failure, bool& made) {
     failure = FolderFailure();
     failure.folder = folder;
-    if (mkdir(folder.c_str(), 0777) == 0) return true;
+    made = mkdir(folder.c_str(), 0777) == 0;
+    if (made) return true;
+    struct stat there;
+    if (errno == EEXIST && stat(folder.c_str(), &there) == 0 && S_ISDIR(there.st_mode)) return true;
     for (std::size_t end = 1; end <= folder.size(); ++end) {
         if (end < folder.size() && folder[end] != '/') continue;
         if (folder[end - 1] == '/') continue;
@@ -81,6 +81,7 @@ bool makeFolders(const ArgumentText& folder, FolderFailure& failure) {
             failure.error = static_cast<unsigned long>(error);
             return false;
         }
+        made = end == folder.size() || folder.find_first_not_of('/', end) == std::string::npos;
     }
     return true;
 }

@@ -4,6 +4,8 @@
 
 #include "console/command_line.h"
 #include "console/formatted.h"
+#include "console/out_of_line.h"
+#include "pages/extended_path.h"
 #include "pages/folder_rules.h"
 
 namespace {
@@ -25,8 +27,18 @@ std::wstring wideOf(const std::string& text, UINT from) {
 
 bool isSeparator(wchar_t character) { return character == L'\\' || character == L'/'; }
 
-bool isFolder(const std::wstring& path) {
-    DWORD attributes = GetFileAttributesW(path.c_str());
+// The \\?\ form of `path`, in which every file call is made (pages/extended_path.h);
+// empty when it cannot be made.
+std::wstring extendedOf(const std::wstring& path) {
+    // The full path's length with its terminator, and room for the prefix.
+    DWORD full = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    std::wstring extended(full + 8, L'\0');
+    extended.resize(full > 0 ? extendedPathOf(path.c_str(), &extended[0], extended.size()) : 0);
+    return extended;
+}
+
+bool isFolder(const std::wstring& extended) {
+    DWORD attributes = GetFileAttributesW(extended.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -42,15 +54,21 @@ std::wstring parentOf(const std::wstring& path) {
     return path.substr(0, end);
 }
 
-// Made on the wide text: in a double-byte code page a character's second byte may be the
-// byte of the backslash, so the ANSI text cannot be split at its backslashes. A file in a
-// folder's place is named, rather than "Cannot create a file when that file already exists".
-bool makeFolder(const std::wstring& folder, FolderFailure& failure) {
-    if (CreateDirectoryW(folder.c_str(), nullptr)) return true;
+// Split at the separators of the name as given, so that a part in the way is named as the
+// user named it. A file in a folder's place is named, rather than "Cannot create a file
+// when that file already exists".
+bool makeFolder(const std::wstring& folder, FolderFailure& failure, bool& made) {
+    std::wstring extended = extendedOf(folder);
+    if (extended.empty()) {
+        failure.error = ERROR_FILENAME_EXCED_RANGE;
+        return false;
+    }
+    made = CreateDirectoryW(extended.c_str(), nullptr) != 0;
+    if (made) return true;
     DWORD error = GetLastError();
-    if (isFolder(folder)) return true;
+    if (isFolder(extended)) return true;
     if (error == ERROR_ALREADY_EXISTS &&
-        GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        GetFileAttributesW(extended.c_str()) != INVALID_FILE_ATTRIBUTES) {
         failure.kind = FolderFailure::kFileInTheWay;
         failure.inTheWay = folder;
         return false;
@@ -58,10 +76,12 @@ bool makeFolder(const std::wstring& folder, FolderFailure& failure) {
     failure.error = error;
     if (error != ERROR_PATH_NOT_FOUND) return false;
     std::wstring parent = parentOf(folder);
-    if (parent.empty() || !makeFolder(parent, failure)) return false;
-    if (CreateDirectoryW(folder.c_str(), nullptr)) return true;
+    bool parentMade;
+    if (parent.empty() || !makeFolder(parent, failure, parentMade)) return false;
+    made = CreateDirectoryW(extended.c_str(), nullptr) != 0;
+    if (made) return true;
     failure.error = GetLastError();
-    return isFolder(folder);
+    return isFolder(extended);
 }
 
 volatile LONG gInterrupted = 0;
@@ -121,10 +141,7 @@ int _dowildcard = 0;
 // quote of the text that ends the part for CommandLineToArgvW and Windows' msvcrt.dll,
 // while Wine's msvcrt keeps the part open (as Microsoft's later runtimes do). A command
 // line with a doubled quote is therefore split here, by CommandLineToArgvW's rules.
-// Out of line: inlined into wmain, GCC at -Oz makes the whole larger (by 48 bytes,
-// mingw-w64 GCC 12).
-__attribute__((noinline)) std::vector<ArgumentText> programArguments(int argc,
-                                                                     ArgumentChar** argv) {
+OUT_OF_LINE std::vector<ArgumentText> programArguments(int argc, ArgumentChar** argv) {
     const wchar_t* line = GetCommandLineW();
     // A loop rather than wcsstr or wstring_view::find: either imports msvcrt's wide string
     // functions, which takes the exe a 512-byte block past 48 KiB.
@@ -136,10 +153,6 @@ __attribute__((noinline)) std::vector<ArgumentText> programArguments(int argc,
 
 std::string shownText(const ArgumentText& text) {
     return utf8Of(text.data(), static_cast<int>(text.size()));
-}
-
-std::string shownPath(const std::string& writerPath) {
-    return shownText(wideOf(writerPath, CP_ACP));
 }
 
 ArgumentText folderOf(const ArgumentText& given) {
@@ -161,21 +174,18 @@ ArgumentText yearFolderOf(const ArgumentText& folder, std::int32_t year) {
     return isSeparator(folder.back()) ? folder + name : folder + L'\\' + name;
 }
 
-DirectoryVerdict pageDirectoryOf(const ArgumentText& folder, std::string& directory) {
-    directory.clear();
-    if (folder.empty()) return DirectoryVerdict::kUsable;
-    char converted[kDirectoryMax + 1];
-    DirectoryVerdict verdict = writerDirectoryOf(folder.c_str(), folder.size(), converted);
-    if (verdict == DirectoryVerdict::kUsable) directory = converted;
-    return verdict;
+bool pageDirectoryOf(const ArgumentText& folder, ArgumentText& directory) {
+    directory = folder.empty() || isSeparator(folder.back()) ? folder : folder + L'\\';
+    if (directory.empty()) return true;
+    std::wstring extended = extendedOf(directory);
+    return !extended.empty() && extended.size() + kTemporaryNameMax < kPathSize;
 }
 
-unsigned codePage() { return GetACP(); }
-
-bool makeFolders(const ArgumentText& folder, FolderFailure& failure) {
+bool makeFolders(const ArgumentText& folder, FolderFailure& failure, bool& made) {
     failure = FolderFailure();
     failure.folder = folder;
-    return folder.empty() || makeFolder(folder, failure);
+    made = false;
+    return folder.empty() || makeFolder(folder, failure, made);
 }
 
 std::string systemErrorText(unsigned long error) {

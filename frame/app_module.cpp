@@ -1,6 +1,6 @@
 #include "frame/app_module.h"
 
-// Static storage: zero-filled before WinMain runs.
+// Static storage: zero-filled before the program starts.
 AppModule gAppModule;
 
 namespace {

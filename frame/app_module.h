@@ -2,9 +2,9 @@
 // loaded from, the list of dialog creations waiting for their first message, and the
 // LoopRegistry, which maps each thread to the MessageLoop that runs on it.
 //
-// WinMain calls startUp before anything uses the module and tearDown after the main
-// thread's loop has ended; between the two, the rest of the program only reads its fields
-// and calls its operations.
+// runProgram (frame/entry.cpp) calls startUp before anything uses the module and tearDown
+// after the main thread's loop has ended; between the two, the rest of the program only
+// reads its fields and calls its operations.
 #pragma once
 
 #include <cstdint>

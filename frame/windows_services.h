@@ -1,6 +1,6 @@
 // The Windows services Monthwright calls, in their ANSI forms where there is a choice,
 // but for the fields' texts, read wide so that their conversion to the code page can be
-// checked (ui/field_text.h, pages/folder_rules.h):
+// checked (ui/field_text.h, ui/output_directory.h):
 //   user32    dialogs from templates, dialog procedures, controls, message boxes, the
 //             message loop, the system menu, icons, window placement and the monitors'
 //             work areas;

@@ -1,15 +1,9 @@
 // What a folder's name must be for the page writer, for both programs: trailing white space
-// cut off, a final separator, since the writer puts page names straight after it, and on
-// Windows no more than kDirectoryMax bytes of the ANSI code page, converted exactly. The text
-// rules work on 8-bit and on wide text: Windows applies them to the wide text, where each
-// character is still whole (in a double-byte code page a character's second byte may be 0x5C,
-// the byte of the backslash).
+// cut off, and a final separator, since the writer puts page names straight after it. The
+// rules work on 8-bit and on wide text alike.
 #pragma once
 
 #include <cstddef>
-
-// The longest directory the page writer takes, final backslash included.
-inline constexpr std::size_t kDirectoryMax = 260;
 
 // Exactly the C locale's white space: space, tab, LF, VT, FF, CR. The bytes of other code
 // pages, and all other characters, stay text.
@@ -46,17 +40,3 @@ template <class Char> void appendFinalBackslash(Char* text, std::size_t size) {
         text[length + 1] = 0;
     }
 }
-
-enum class DirectoryVerdict {
-    kUsable,
-    kTooLong,       // more than kDirectoryMax bytes with the final backslash
-    kNotInCodePage, // a character the code page holds only as a look-alike, or not at all
-};
-
-#ifdef _WIN32
-// Completes `text` (`length` wide characters, already trimmed) with a final backslash and
-// converts it exactly into `directory`, in the ANSI code page (folder_rules_windows.cpp).
-// Unless the verdict is kUsable, `directory` holds "".
-DirectoryVerdict writerDirectoryOf(const wchar_t* text, std::size_t length,
-                                   char (&directory)[kDirectoryMax + 1]);
-#endif

@@ -1,8 +1,6 @@
 #include "pages/page_file.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -12,158 +10,133 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "pages/bounded_text.h"
-
 namespace {
 
-bool sameFile(const struct stat& one, const struct stat& other) {
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
-// A temporary file's name: the prefix, digits, the suffix.
-bool isTemporaryName(const char* name) {
-    std::size_t length = std::strlen(name);
-    std::size_t prefix = sizeof kTemporaryPrefix - 1, suffix = sizeof kTemporarySuffix - 1;
-    if (length <= prefix + suffix || std::strncmp(name, kTemporaryPrefix, prefix) != 0 ||
-        std::strcmp(name + length - suffix, kTemporarySuffix) != 0)
-        return false;
-    for (std::size_t at = prefix; at < length - suffix; ++at)
-        if (name[at] < '0' || name[at] > '9') return false;
-    return true;
-}
-
-// Removes the file of that name in `folder` if it is a plain file that no live writer
-// holds locked. The lock is taken on the file opened, never through a link, and the name
-// is removed only while it still names that file.
-void removeIfEnded(int folder, const char* name) {
-    int file = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (file < 0) return;
-    struct stat opened, named;
-    if (fstat(file, &opened) == 0 && S_ISREG(opened.st_mode) &&
-        flock(file, LOCK_EX | LOCK_NB) == 0 &&
-        fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named))
-        unlinkat(folder, name, 0);
-    close(file);
-}
-
-// Tries at making the temporary file before its failure is taken as it is.
-constexpr int kAttempts = 4;
-
-// The process id as the temporary name has it, read once.
-const char* processDigits() {
-    static char digits[sizeof "-9223372036854775808"] = {};
-    if (digits[0] == '\0')
-        std::to_chars(digits, digits + sizeof digits - 1, static_cast<long>(getpid()));
-    return digits;
+// The process's file mode mask, read once (reading it means setting it).
+mode_t creationMask() {
+    static mode_t mask = [] {
+        mode_t read = umask(0);
+        umask(read);
+        return read;
+    }();
+    return mask;
 }
 
 } // namespace
 
-void removeLeftovers(const char* directory) {
-    DIR* folder = opendir(directory[0] ? directory : ".");
-    if (!folder) return;
-    while (dirent* entry = readdir(folder))
-        if (isTemporaryName(entry->d_name)) removeIfEnded(dirfd(folder), entry->d_name);
-    closedir(folder);
+PageFolder::PageFolder(const char* directory, bool made)
+    : path(directory), length(std::strlen(directory)), newlyMade(made) {}
+
+PageFolder::~PageFolder() {
+    if (listing)
+        closedir(static_cast<DIR*>(listing));
+    else if (folder >= 0)
+        close(folder);
 }
 
-bool PageReplacement::fail() {
-    failure = static_cast<unsigned long>(errno);
-    abandon();
-    return false;
-}
-
-// The page is opened for writing first, without emptying it, for the answer that writing
-// it in place would get: a read-only page, a folder or a page on a read-only disk are
-// refused as before. Its permission bits go over to the new file; a link in the page's
-// place is replaced, not followed.
-bool PageReplacement::open(const char* path) {
-    abandon();
-    kept = 0;
-    spilled = false;
-    std::size_t length = std::strlen(path);
-    const char* slash = std::strrchr(path, '/');
-    folderLength = slash ? static_cast<std::size_t>(slash - path) + 1 : 0;
-    BoundedText name(temporary);
-    name.append(path, folderLength).append(kTemporaryPrefix).append(processDigits());
-    name.append(kTemporarySuffix);
-    if (length >= sizeof page || !name.whole()) {
-        failure = ENAMETOOLONG;
-        return false;
+// The lock is shared by every run that writes here. A run that can take it alone knows
+// that no other run is writing, so every temporary file is an ended run's; it then shares
+// it, and only then makes temporary files of its own. A folder this run made holds none.
+bool PageFolder::open() {
+    if (opened) return true;
+    const char* name = length > 0 ? path : ".";
+    if (newlyMade) {
+        folder = ::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } else if (DIR* read = opendir(name)) {
+        listing = read;
+        folder = dirfd(read);
     }
-    std::memcpy(page, path, length + 1);
-
-    keptMode = 0;
-    int old = ::open(page, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (old < 0 && errno != ENOENT) {
+    if (folder < 0) {
         failure = static_cast<unsigned long>(errno);
         return false;
     }
-    if (old >= 0) {
+    if (!newlyMade && flock(folder, LOCK_EX | LOCK_NB) == 0) removeLeftovers();
+    if (flock(folder, LOCK_SH) != 0) {
+        failure = static_cast<unsigned long>(errno);
+        return false;
+    }
+    opened = true;
+    return true;
+}
+
+// Plain files of the name, never links or anything else.
+void PageFolder::removeLeftovers() {
+    while (dirent* entry = readdir(static_cast<DIR*>(listing))) {
+        if (!isTemporaryName(entry->d_name)) continue;
         struct stat status;
-        if (fstat(old, &status) == 0 && S_ISREG(status.st_mode)) keptMode = status.st_mode & 0777;
-        close(old);
+        bool plain = entry->d_type == DT_REG ||
+                     (entry->d_type == DT_UNKNOWN &&
+                      fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      S_ISREG(status.st_mode));
+        if (plain) unlinkat(folder, entry->d_name, 0);
     }
-
-    return create();
 }
 
-// Another run's clean-up may take the file between its creation and its lock: then the
-// lock fails, and the file is made again, or it succeeds on a file whose name is gone,
-// which commit() finds.
-bool PageReplacement::create() {
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        int created = ::open(temporary,
-                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
-        if (created < 0 && errno == EEXIST) {
-            // This process's own name: left by an ended process that had the same id.
-            const char* name = temporary + folderLength;
-            char folderName[kReplacementPathMax] = ".";
-            if (folderLength > 0) {
-                std::memcpy(folderName, page, folderLength);
-                folderName[folderLength] = '\0';
-            }
-            int folder = ::open(folderName, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (folder >= 0) {
-                removeIfEnded(folder, name);
-                close(folder);
-            }
-            created = ::open(temporary,
-                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
-        }
-        if (created < 0) {
-            failure = static_cast<unsigned long>(errno);
-            return false;
-        }
-        if (flock(created, LOCK_EX | LOCK_NB) == 0) {
-            if (keptMode != 0 && fchmod(created, keptMode) != 0) {
-                failure = static_cast<unsigned long>(errno);
-                unlink(temporary);
-                close(created);
-                return false;
-            }
-            file = created;
-            return true;
-        }
-        close(created);
+bool PageReplacement::open(PageFolder& into, const char* path) {
+    abandon();
+    kept = 0;
+    keptMode = 0;
+    folder = into.descriptor();
+    const char* name = path + into.directoryLength();
+    std::size_t length = std::strlen(name);
+    if (length >= sizeof page) {
+        failure = ENAMETOOLONG;
+        return false;
     }
-    failure = EEXIST;
-    return false;
+    std::memcpy(page, name, length + 1);
+    return (into.made() || mayReplace()) && create();
 }
 
-bool PageReplacement::write(const char* bytes, std::size_t count) {
-    while (count > 0) {
-        if (kept == sizeof buffer && !flush()) return false;
-        std::size_t taken = std::min(count, sizeof buffer - kept);
-        std::memcpy(buffer + kept, bytes, taken);
-        kept += taken;
-        bytes += taken;
-        count -= taken;
+// The answer that writing the file in place would get, from the entry itself, never
+// through a link (a link is replaced, not followed): a folder, or a file this user may not
+// write, is refused. A file of the user's own with its write bit is writable without
+// asking; for any other the system is asked. Its permission bits go over to the new file.
+bool PageReplacement::mayReplace() {
+    struct stat entry;
+    if (fstatat(folder, page, &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return true;
+        failure = static_cast<unsigned long>(errno);
+        return false;
+    }
+    if (S_ISDIR(entry.st_mode)) {
+        failure = EISDIR;
+        return false;
+    }
+    if (!S_ISREG(entry.st_mode)) return true;
+    keptMode = entry.st_mode & 0777;
+    static const uid_t user = geteuid();
+    bool ownWritable = entry.st_uid == user && (entry.st_mode & S_IWUSR);
+    if (!ownWritable && faccessat(folder, page, W_OK, AT_EACCESS) != 0) {
+        failure = static_cast<unsigned long>(errno);
+        return false;
     }
     return true;
 }
 
-bool PageReplacement::writeKept() {
+// Created with the old file's bits when the mask keeps them all, else set after. A name
+// that is taken is another run's, even of the same process id: never removed here.
+bool PageReplacement::create() {
+    mode_t mode = keptMode != 0 ? keptMode : 0666;
+    static const unsigned long process = static_cast<unsigned long>(getpid());
+    for (int attempt = 0;; ++attempt) {
+        temporaryName(temporary, process, attempt);
+        file = openat(folder, temporary,
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
+        if (file >= 0) break;
+        if (errno != EEXIST || attempt + 1 == kTemporaryNames) {
+            failure = static_cast<unsigned long>(errno);
+            return false;
+        }
+    }
+    if (keptMode != 0 && (keptMode & creationMask()) != 0 && fchmod(file, keptMode) != 0) {
+        failure = static_cast<unsigned long>(errno);
+        abandon();
+        return false;
+    }
+    return true;
+}
+
+bool PageReplacement::flush() {
     for (std::size_t done = 0; done < kept;) {
         ssize_t written = ::write(file, buffer + done, kept - done);
         if (written < 0 && errno == EINTR) continue;
@@ -173,55 +146,34 @@ bool PageReplacement::writeKept() {
         }
         done += static_cast<std::size_t>(written);
     }
-    return true;
-}
-
-// A file larger than the buffer goes out in pieces. Before the first, the file is checked
-// to be the one its name names, as commit() cannot make it again once its first bytes are
-// gone: only this process makes a file of this name, so it is unless a clean-up took it,
-// which then removed the name.
-bool PageReplacement::flush() {
-    struct stat opened;
-    if (!spilled && (fstat(file, &opened) != 0 || opened.st_nlink == 0)) {
-        failure = ENOENT;
-        return false;
-    }
-    spilled = true;
-    if (!writeKept()) return false;
     kept = 0;
     return true;
 }
 
-// Renamed while still open and locked, so that no clean-up can take it in between. Only a
-// clean-up that took it before its lock leaves the rename no file to move; with all its
-// bytes still kept, it is then made again.
+// Closed before the rename, whose failure (a folder in the file's place) leaves the file
+// as it was; the folder's lock keeps other runs' clean-up away until then.
 bool PageReplacement::commit() {
     if (file < 0) return false;
-    for (int attempt = 1;; ++attempt) {
-        if (!writeKept()) {
-            abandon();
-            return false;
-        }
-        if (std::rename(temporary, page) == 0) break;
-        if (errno != ENOENT || spilled || attempt == kAttempts) return fail();
-        close(file);
-        file = -1;
-        if (!create()) return false;
+    if (!flush()) {
+        abandon();
+        return false;
     }
-    close(file);
+    int written = file;
     file = -1;
-    kept = 0;
-    spilled = false;
+    if (close(written) != 0 || renameat(folder, temporary, folder, page) != 0) {
+        failure = static_cast<unsigned long>(errno);
+        unlinkat(folder, temporary, 0);
+        return false;
+    }
     return true;
 }
 
 void PageReplacement::abandon() {
+    kept = 0;
     if (file < 0) return;
-    unlink(temporary);
     close(file);
     file = -1;
-    kept = 0;
-    spilled = false;
+    unlinkat(folder, temporary, 0);
 }
 
 unsigned long lastFileError() { return static_cast<unsigned long>(errno); }

@@ -48,7 +48,22 @@ bool writeMonthPage(PageOutput& page, int month, std::int32_t year, int days, in
            page.write(text.text(), text.length());
 }
 
-bool formatPagePath(char* path, std::size_t size, const char* directory, int month) {
-    BoundedText text(path, size);
-    return text.append(directory).appendNumber(month).append(".htm").whole();
+template <class Char>
+bool formatPagePath(Char* path, std::size_t size, const Char* directory, int month) {
+    if (size == 0) return false;
+    char name[sizeof "-2147483648.htm"];
+    BoundedText text(name);
+    text.appendNumber(month).append(".htm");
+    std::size_t used = 0;
+    const Char* from = directory;
+    for (; *from != 0 && used + 1 < size; ++from)
+        path[used++] = *from;
+    const char* rest = text.text();
+    for (; *from == 0 && *rest != '\0' && used + 1 < size; ++rest)
+        path[used++] = static_cast<Char>(*rest);
+    path[used] = 0;
+    return *from == 0 && *rest == '\0';
 }
+
+template bool formatPagePath(char*, std::size_t, const char*, int);
+template bool formatPagePath(wchar_t*, std::size_t, const wchar_t*, int);

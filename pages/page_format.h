@@ -5,10 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pages/folder_rules.h"
-
-// A page path: the directory, a month index of up to two digits, ".htm", the terminator.
-inline constexpr std::size_t kPagePathSize = kDirectoryMax + 2 + 4 + 1;
 // Room for any page, terminator included: the longest, December of the year -2147483648,
 // is 2,091 bytes (a test writes it).
 inline constexpr std::size_t kPageSizeMax = 4096;
@@ -35,10 +31,9 @@ bool writeMonthPage(PageOutput& page, int month, std::int32_t year, int days, in
 // The same page's bytes appended to `page`; false when they did not all fit.
 bool formatMonthPage(BoundedText& page, int month, std::int32_t year, int days, int& weekday);
 
-// Forms "<directory><month>.htm" in `path`, a buffer of `size` bytes, the directory used as
-// it is. False when the path does not fit, rather than a shortened path that would name
-// some other file.
-bool formatPagePath(char* path, std::size_t size, const char* directory, int month);
-inline bool formatPagePath(char (&path)[kPagePathSize], const char* directory, int month) {
-    return formatPagePath(path, sizeof path, directory, month);
-}
+// Forms "<directory><month>.htm" in `path`, a buffer of `size` characters, the directory
+// used as it is (char or, for Windows' wide names, wchar_t). False when the path does not
+// fit, rather than a shortened path that would name some other file; `path` then holds
+// as much of it as fits.
+template <class Char>
+bool formatPagePath(Char* path, std::size_t size, const Char* directory, int month);

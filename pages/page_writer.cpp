@@ -36,9 +36,10 @@ private:
 // The bytes go into a temporary file that then replaces the page whole, so that the page
 // is never seen empty or cut short. A full disk may first show in the final write, which
 // commit() makes. A file that could not be finished is removed; the page stays as it was.
-WriteResult writeWholeFile(const char* path, FileContent& content) {
+WriteResult writeWholeFile(PageFolder& folder, const PathChar* path, FileContent& content) {
+    if (!folder.open()) return {WriteFailure::kNotOpened, folder.error()};
     PageReplacement file;
-    if (!file.open(path)) return {WriteFailure::kNotOpened, file.error()};
+    if (!file.open(folder, path)) return {WriteFailure::kNotOpened, file.error()};
     ReplacementOutput output(file);
     if (!content.writeTo(output)) {
         unsigned long error = file.error();
@@ -49,20 +50,19 @@ WriteResult writeWholeFile(const char* path, FileContent& content) {
     return {};
 }
 
-WriteResult writePageSet(std::int32_t year, int firstWeekday, const char* directory, char* path,
+WriteResult writePageSet(PageFolder& folder, std::int32_t year, int firstWeekday, PathChar* path,
                          std::size_t pathSize) {
     if (firstWeekday < 0 || firstWeekday >= kDaysPerWeek) return {WriteFailure::kInvalidFirstDay};
     for (int month = 0; month < kMonthsPerYear; ++month)
         gDaysInMonth[month] = daysInMonth(month, year);
-    removeLeftovers(directory);
     int weekday = firstWeekday;
     for (int month = 0; month < kMonthsPerYear; ++month) {
         WriteResult result;
-        if (!formatPagePath(path, pathSize, directory, month)) {
+        if (!formatPagePath(path, pathSize, folder.directory(), month)) {
             result.failure = WriteFailure::kPathTooLong;
         } else {
             MonthPage page(month, year, weekday);
-            result = writeWholeFile(path, page);
+            result = writeWholeFile(folder, path, page);
         }
         if (!result.written()) {
             result.month = month;
@@ -70,4 +70,10 @@ WriteResult writePageSet(std::int32_t year, int firstWeekday, const char* direct
         }
     }
     return {};
+}
+
+WriteResult writePageSet(std::int32_t year, int firstWeekday, const PathChar* directory,
+                         PathChar* path, std::size_t pathSize) {
+    PageFolder folder(directory, false);
+    return writePageSet(folder, year, firstWeekday, path, pathSize);
 }

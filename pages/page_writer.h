@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pages/page_file.h"
 #include "pages/page_format.h"
 
 // What a file written whole holds: it writes its bytes into the file it is given.
@@ -37,18 +38,22 @@ struct WriteResult {
     bool written() const { return failure == WriteFailure::kNone; }
 };
 
-// Writes `content` as the file at `path`, replacing it whole (pages/page_file.h): at every
-// moment the file is the old one or the new one, never a part. On a failure it is left as
-// it was. The month is left at -1.
-WriteResult writeWholeFile(const char* path, FileContent& content);
+// Writes `content` as the file at `path` (the folder's directory and the file's name),
+// replacing it whole (pages/page_file.h): at every moment the file is the old one or the
+// new one, never a part. On a failure it is left as it was. The month is left at -1.
+WriteResult writeWholeFile(PageFolder& folder, const PathChar* path, FileContent& content);
 
-// Writes the pages of `year` into `directory`, which is put before the page names as it
-// is (it should end with the platform's separator), 1 January falling on `firstWeekday`
-// (0 = Sunday). Each page's path is formed in `path`, a buffer of `pathSize` bytes that the
-// caller makes as long as its directories need; after a failure it holds the path of the
-// page that failed (cut short for kPathTooLong). The first failure ends the writing: no
-// later month is attempted, the pages before it stay complete and the failed one as it
-// was. First removes the temporary files that ended runs left in the folder.
-// Fills gDaysInMonth for the year, unless the weekday is refused.
-WriteResult writePageSet(std::int32_t year, int firstWeekday, const char* directory, char* path,
+// Writes the pages of `year` into `folder`, whose directory is put before the page names
+// as it is (it should end with the platform's separator; on Windows any path that Windows
+// allows, wide), 1 January falling on `firstWeekday` (0 = Sunday). Each page's path is
+// formed in `path`, a buffer of `pathSize` characters that the caller makes as long as its
+// directories need; after a failure it holds the path of the page that failed (cut short
+// for kPathTooLong). The first failure ends the writing: no later month is attempted, the
+// pages before it stay complete and the failed one as it was; a folder that cannot be
+// opened fails at the first page. Fills gDaysInMonth for the year, unless the weekday is
+// refused.
+WriteResult writePageSet(PageFolder& folder, std::int32_t year, int firstWeekday, PathChar* path,
                          std::size_t pathSize);
+// The same into `directory`, a folder that this run did not make.
+WriteResult writePageSet(std::int32_t year, int firstWeekday, const PathChar* directory,
+                         PathChar* path, std::size_t pathSize);

@@ -32,6 +32,7 @@ inline constexpr char kCannotWriteFilePrefix[] = "Cannot write file ";
 
 inline constexpr char kConsoleName[] = "monthwright-pages";
 
+// A format: %lld is the most years one run writes.
 inline constexpr char kConsoleHelp[] =
     "Usage: monthwright-pages [options] YEAR...\n"
     "Write the twelve month pages of each YEAR, 0.htm (January) to 11.htm\n"
@@ -39,7 +40,7 @@ inline constexpr char kConsoleHelp[] =
     "\n"
     "A YEAR is a whole number from -2147483648 to 2147483647 (a negative number is a\n"
     "year, never an option) or a range FROM..TO. Each year named is written once, in\n"
-    "ascending order; one run writes at most 10000 years.\n"
+    "ascending order; one run writes at most %lld years.\n"
     "\n"
     "  -o, --output DIR     write into the folder DIR (default: the current folder):\n"
     "                       one YEAR, named once or more, straight into DIR,\n"
@@ -101,22 +102,11 @@ inline constexpr char kConsoleHelpAfterTags[] =
     "(de-DE is de, zh-Hant is zh-TW, sr is sr-Cyrl). Right-to-left languages are not\n"
     "taken yet.\n"
     "\n"
-#ifdef _WIN32
-    "A folder's name must be one that this program can pass on exactly: every\n"
-    "character one that the system's code page holds, and at most 259 bytes in it\n"
-    "(without a final backslash) for each folder that gets pages.\n"
-    "\n"
-#endif
     "Exit status:\n"
     "  0  every page written\n"
     "  1  a page or a folder could not be written; the pages before it are complete,\n"
     "     it and those after it are as they were (each page is replaced whole)\n"
-#ifdef _WIN32
-    "  2  a usage error, a folder name this program cannot use, or a language the\n"
-    "     system has no names for; nothing written\n";
-#else
     "  2  a usage error, or a language the system has no names for; nothing written\n";
-#endif
 
 inline constexpr char kConsoleTryHelp[] = "Try 'monthwright-pages --help' for more.";
 
@@ -205,24 +195,14 @@ inline constexpr char kConsoleLacksMonthName[] = "the name of month %d";
 inline constexpr char kConsoleLacksWeekdayName[] = "the abbreviation of weekday %d";
 inline constexpr char kConsoleLacksShortWeekdayName[] = "the shortest name of weekday %d";
 inline constexpr char kConsoleNoYear[] = "no YEAR given";
-// %lld is the number of distinct years named.
-inline constexpr char kConsoleTooManyYears[] = "%lld years named; one run writes at most 10000";
+// The number of distinct years named, and the most one run writes.
+inline constexpr char kConsoleTooManyYears[] = "%lld years named; one run writes at most %lld";
 // %s is the option as typed: -d or --first-day.
 inline constexpr char kConsoleFirstDayNeedsOneYear[] =
     "%s goes only with one YEAR that is not a range";
-// Windows: a folder, as it would get pages, that cannot be passed on exactly; %u is the
-// code page.
-#ifdef _WIN32
-inline constexpr char kConsoleFolderTooLong[] =
-    "folder '%s' is too long for this program: at most 259 bytes in the system's code "
-    "page, without a final backslash";
-#else
-// Elsewhere: its files' paths would be longer than the system takes.
+// A folder whose files' paths would be longer than the system takes.
 inline constexpr char kConsoleFolderTooLong[] =
     "folder '%s' is too long: the paths of its files would go beyond the system's limit";
-#endif
-inline constexpr char kConsoleFolderNotInCodePage[] =
-    "folder '%s' has characters that the system's code page (%u) cannot hold";
 
 // Failures; the last %s is the system's description of the error.
 inline constexpr char kConsoleCannotWrite[] = "cannot write %s: %s";

@@ -7,10 +7,11 @@
 #   startup       size and start-up time of Monthwright.exe, the fair anchor (a bare
 #                 dialog that makes the same system calls at opening) and the bare dialog
 #   idle          how often each of the three wakes, focused and left alone
-#   companion     monthwright-pages as Debian packages it, 10000 and 100 years, against
-#                 the floor of the same run written in plain C; the system calls per file
-#                 of both (strace) and the program's peak resident set
-#   companion-exe monthwright-pages.exe under Wine, 100 years, against the same floor
+#   companion     monthwright-pages as Debian packages it, 10000 and 100 years, into a new
+#                 folder and over the tree, against the floors of the same run written in
+#                 plain C; the system calls per file of each (strace) and the program's
+#                 peak resident set
+#   companion-exe monthwright-pages.exe under Wine, 100 years, against the same floors
 #                 made of Windows calls; its start-up against an exe that only reads its
 #                 wide arguments and says the version
 # --quick runs each briefly (for trying a change; the figures are rougher):
@@ -102,11 +103,13 @@ idle() {
 }
 
 # The system calls of a run, from strace's counts, per file written: all of them, and
-# each call that takes at least one in a hundred files.
+# each call that takes at least one in a hundred files. "new": into an emptied folder;
+# "over": over the tree that the program's run of the same years leaves ($tree_command).
 syscalls_per_file() {
-    local name=$1 files=$2 counts=$scratch/strace
-    shift 2
+    local into=$1 name=$2 files=$3 counts=$scratch/strace
+    shift 3
     rm -rf "$scratch/out"
+    [ "$into" = new ] || "${tree_command[@]}" >/dev/null
     strace -f -c -U calls,name -o "$counts" "$@" >/dev/null
     awk -v name="$name" -v files="$files" '
         $NF == "total" { total = $1 }
@@ -139,10 +142,14 @@ companion() {
         "$native_dir/bench/companion_bench" pages "$program" "$floor" "$scratch" "$rounds_now" \
             "$years"
         files=$(find "$scratch/reference" -type f | wc -l)
-        echo "System calls ($years, strace -c -f, start-up included):"
-        syscalls_per_file monthwright-pages "$files" "$program" -o "$out" "$years"
-        syscalls_per_file "floor, whole pages" "$files" "$floor" "$records" whole
-        syscalls_per_file "floor, plain writes" "$files" "$floor" "$records" plain
+        echo "System calls ($years, strace -c -f, start-up included), into a new folder:"
+        syscalls_per_file new monthwright-pages "$files" "$program" -o "$out" "$years"
+        syscalls_per_file new "floor, new folder" "$files" "$floor" "$records" new
+        syscalls_per_file new "floor, plain writes" "$files" "$floor" "$records" plain
+        echo "and over the tree:"
+        tree_command=("$program" -o "$out" "$years")
+        syscalls_per_file over monthwright-pages "$files" "$program" -o "$out" "$years"
+        syscalls_per_file over "floor, over the tree" "$files" "$floor" "$records" existing
         if [ "$years" = 1..10000 ]; then
             echo "Peak resident set ($years):"
             peak_resident_set monthwright-pages "$program" -o "$out" "$years"

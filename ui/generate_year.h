@@ -7,9 +7,9 @@
 
 #include "frame/windows_services.h"
 
-// Writes the pages of `year` into `directory` (used as it is: it should end with a
-// backslash), 1 January falling on `firstWeekday`. Returns 0 when all twelve are written
-// and closed. On a failure it shows the reason in a box owned by `owner`, writes no later
+// Writes the pages of `year` into `directory` (an Output directory as ui/output_directory.h
+// takes it, used as it is), 1 January falling on `firstWeekday`. Returns 0 when all twelve are
+// written and closed. On a failure it shows the reason in a box owned by `owner`, writes no later
 // month and returns -1; earlier pages stay complete, the page that failed and the later
 // ones as they were (each page is replaced whole: pages/page_writer.h).
-int generateYear(HWND owner, std::int32_t year, int firstWeekday, const char* directory);
+int generateYear(HWND owner, std::int32_t year, int firstWeekday, const wchar_t* directory);

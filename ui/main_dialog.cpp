@@ -15,6 +15,7 @@
 #include "ui/about_dialog.h"
 #include "ui/field_text.h"
 #include "ui/generate_year.h"
+#include "ui/output_directory.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ LRESULT MainDialog::onGenerate(WORD, WORD, HWND, BOOL&) {
     }
     std::uint32_t year;
     if (!readYear(year)) return 0;
-    char directory[kDirectoryMax + 1];
+    wchar_t directory[kOutputDirectoryMax + 1];
     if (!readDirectory(directory)) return 0;
     // Passed on bit for bit: 4294967295 is the year -1.
     if (generateYear(window, static_cast<std::int32_t>(year), static_cast<int>(weekday),
@@ -182,14 +183,14 @@ bool MainDialog::readYear(std::uint32_t& year) {
 }
 
 // The text as it stands in the field, trimmed and completed; on a refusal it says why.
-bool MainDialog::readDirectory(char (&directory)[kDirectoryMax + 1]) {
+bool MainDialog::readDirectory(wchar_t (&directory)[kOutputDirectoryMax + 1]) {
     FieldText field(window, IDC_OUTPUT_DIR);
     if (!field.allocated()) {
         showMessage(window, kNoMemoryMessage, MB_ICONERROR);
         return false;
     }
     std::size_t length = trimTrailingSpace(field.text(), field.length());
-    switch (writerDirectoryOf(field.text(), length, directory)) {
+    switch (outputDirectoryOf(field.text(), length, directory)) {
     case DirectoryVerdict::kUsable: return true;
     case DirectoryVerdict::kTooLong:
         showMessage(window, kDirectoryTooLongMessage, MB_ICONERROR);

@@ -11,7 +11,7 @@
 #include "frame/idle_handler.h"
 #include "frame/message_filter.h"
 #include "frame/windows_services.h"
-#include "pages/folder_rules.h"
+#include "ui/output_directory.h"
 #include "ui/ui_update_table.h"
 
 class MainDialog : public DialogWindow,
@@ -42,7 +42,7 @@ private:
     void appendAboutItem();
     void initControls();
     bool readYear(std::uint32_t& year);
-    bool readDirectory(char (&directory)[kDirectoryMax + 1]);
+    bool readDirectory(wchar_t (&directory)[kOutputDirectoryMax + 1]);
     void openAboutBox();
     void closeWith(int quitCode);
 };

@@ -57,7 +57,7 @@ class WholePages {
 public:
     WholePages(const ScratchFolder& scratch, const std::vector<std::string>& arguments,
                const std::vector<std::string>& folders)
-        : reference(scratch / "reference") {
+        : reference(scratch.file("reference")) {
         std::vector<std::string> all = {"-o", reference};
         all.insert(all.end(), arguments.begin(), arguments.end());
         Finished clean = runPages(all, scratch.path());
@@ -126,14 +126,14 @@ TEST(InterruptedRun, EveryPageIsWholeWhereverTheRunIsStopped) {
         {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGKILL, "SIGKILL"}};
     const int delays[] = {2, 10, 25, 50, 90, 140, 200, 280};
     for (const Signal& signal : signals) {
-        std::string folder = scratch / signal.name;
+        std::string folder = scratch.file(signal.name);
         int interrupted = 0, leftovers = 0;
         for (int delay : delays) {
             SCOPED_TRACE(std::string(signal.name) + " after " + std::to_string(delay) + " ms");
             bool printEdition = delay % 2 == 0;
             std::vector<std::string> arguments = {"-o", folder, range};
             if (printEdition) arguments.push_back("--print-edition");
-            int process = startPages(arguments, scratch.path(), scratch / "streams");
+            int process = startPages(arguments, scratch.path(), scratch.file("streams"));
             ASSERT_GT(process, 0);
             sleepFor(delay);
             kill(process, signal.number);
@@ -157,7 +157,7 @@ TEST(InterruptedRun, EveryPageIsWholeWhereverTheRunIsStopped) {
         EXPECT_EQ(last.status, 0) << last.errors;
         EXPECT_EQ(whole.expectWholeIn(folder), 0) << "a later run removes what a kill left";
     }
-    EXPECT_EQ(readFile(scratch / "streams"), "") << "nothing said, not even on a signal";
+    EXPECT_EQ(readFile(scratch.file("streams")), "") << "nothing said, not even on a signal";
 }
 
 // Two runs writing one folder at once: the folder may end up with pages of both years, but
@@ -165,11 +165,11 @@ TEST(InterruptedRun, EveryPageIsWholeWhereverTheRunIsStopped) {
 TEST(InterruptedRun, TwoRunsIntoOneFolderLeaveEveryPageWhole) {
     ScratchFolder scratch("two-runs");
     WholePages whole(scratch, {"999", "2024"}, {"999", "2024"});
-    const std::string folder = scratch / "both/pages";
+    const std::string folder = scratch.file("both/pages");
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int first = startPages({"-o", folder, "999"}, scratch.path(), scratch / "streams");
-        int second = startPages({"-o", folder, "2024"}, scratch.path(), scratch / "streams");
+        int first = startPages({"-o", folder, "999"}, scratch.path(), scratch.file("streams"));
+        int second = startPages({"-o", folder, "2024"}, scratch.path(), scratch.file("streams"));
         ASSERT_GT(first, 0);
         ASSERT_GT(second, 0);
         int firstStatus = waitForPages(first), secondStatus = waitForPages(second);
@@ -178,13 +178,13 @@ TEST(InterruptedRun, TwoRunsIntoOneFolderLeaveEveryPageWhole) {
         for (int month = 0; month < 12; ++month) {
             std::string name = std::to_string(month) + ".htm";
             std::string bytes = readFile(folder + "/" + name);
-            EXPECT_TRUE(bytes == readFile(scratch / ("reference/999/" + name)) ||
-                        bytes == readFile(scratch / ("reference/2024/" + name)))
+            EXPECT_TRUE(bytes == readFile(scratch.file("reference/999/" + name)) ||
+                        bytes == readFile(scratch.file("reference/2024/" + name)))
                 << name << " is neither year's: " << bytes.size() << " bytes";
         }
         EXPECT_EQ(namesIn(folder).size(), 12u) << "no temporary file left";
     }
-    EXPECT_EQ(readFile(scratch / "streams"), "");
+    EXPECT_EQ(readFile(scratch.file("streams")), "");
 }
 
 // The folder removed again and again while a run writes into it: the run either goes on
@@ -194,11 +194,11 @@ TEST(InterruptedRun, FolderRemovedWhileTheRunWritesIsReported) {
     ScratchFolder scratch("removed");
     const std::string range = std::to_string(kFirstYear) + ".." + std::to_string(kLastYear);
     WholePages whole(scratch, {range, "--print-edition"}, yearFolders());
-    const std::string folder = scratch / "removed";
+    const std::string folder = scratch.file("removed");
     int stopped = 0;
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const std::string streams = scratch / ("streams-" + std::to_string(round));
+        const std::string streams = scratch.file("streams-" + std::to_string(round));
         int process = startPages({"-o", folder, range, "--print-edition"}, scratch.path(), streams);
         ASSERT_GT(process, 0);
         int status = 0;

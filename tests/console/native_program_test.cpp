@@ -109,14 +109,14 @@ TEST_F(NativeProgram, WritesTheTwelvePagesOfEachYearAndWeekday) {
         {"-400", -400, nullptr, 6},
     };
     for (const Case& c : cases) {
-        std::string folder = scratch / (std::string(c.year) + (c.day ? c.day : "-own"));
+        std::string folder = scratch.file(std::string(c.year) + (c.day ? c.day : "-own"));
         std::vector<std::string> arguments = {"-o", folder, c.year};
         if (c.day) arguments.insert(arguments.end(), {"-d", c.day});
         SCOPED_TRACE(folder);
         expectQuietSuccess(run(arguments));
         expectYearIn(folder, c.value, c.weekday);
     }
-    EXPECT_EQ(readFile(page(scratch / "20241", 1)), kFebruary2024);
+    EXPECT_EQ(readFile(page(scratch.file("20241"), 1)), kFebruary2024);
 }
 
 TEST_F(NativeProgram, OneYearGoesIntoTheFolderAndMoreIntoAFolderForEach) {
@@ -124,30 +124,30 @@ TEST_F(NativeProgram, OneYearGoesIntoTheFolderAndMoreIntoAFolderForEach) {
     expectYearIn(scratch.path(), 2024, 1);
 
     expectQuietSuccess(run({"-o", "one", "1900"}));
-    expectYearIn(scratch / "one", 1900, 1);
+    expectYearIn(scratch.file("one"), 1900, 1);
 
     expectQuietSuccess(run({"--output=several/", "2025", "2023", "2024", "2023"}));
-    EXPECT_EQ(namesIn(scratch / "several"), (std::vector<std::string>{"2023", "2024", "2025"}));
+    EXPECT_EQ(namesIn(scratch.file("several")), (std::vector<std::string>{"2023", "2024", "2025"}));
     for (std::int32_t year : {2023, 2024, 2025})
-        expectYearIn(scratch / ("several/" + std::to_string(year)), year,
+        expectYearIn(scratch.file("several/" + std::to_string(year)), year,
                      gregorianWeekdayOfNewYear(year));
 
     expectQuietSuccess(run({"-1..1", "-orange/of/years"}));
-    EXPECT_EQ(namesIn(scratch / "range/of/years"), (std::vector<std::string>{"-1", "0", "1"}));
-    expectYearIn(scratch / "range/of/years/-1", -1, gregorianWeekdayOfNewYear(-1));
+    EXPECT_EQ(namesIn(scratch.file("range/of/years")), (std::vector<std::string>{"-1", "0", "1"}));
+    expectYearIn(scratch.file("range/of/years/-1"), -1, gregorianWeekdayOfNewYear(-1));
 
     expectQuietSuccess(run({"-o", "a range of one", "2024..2024"}));
-    expectYearIn(scratch / "a range of one/2024", 2024, 1);
+    expectYearIn(scratch.file("a range of one/2024"), 2024, 1);
 
     expectQuietSuccess(run({"1999..2000"}));
-    expectYearIn(scratch / "1999", 1999, gregorianWeekdayOfNewYear(1999));
-    expectYearIn(scratch / "2000", 2000, 6);
+    expectYearIn(scratch.file("1999"), 1999, gregorianWeekdayOfNewYear(1999));
+    expectYearIn(scratch.file("2000"), 2000, 6);
 }
 
 // Natively a path is as long as the system takes: here 12 folders of 100 bytes.
 TEST_F(NativeProgram, TakesFoldersFarLongerThanTheWindowProgram) {
-    std::string folder = scratch.path();
-    for (int depth = 0; depth < 12; ++depth)
+    std::string folder = scratch.path() + std::string(100, 'd');
+    for (int depth = 1; depth < 12; ++depth)
         folder += "/" + std::string(100, 'd');
     expectQuietSuccess(run({"-o", folder, "2024", "--first-day", "mon"}));
     expectYearIn(folder, 2024, 1);
@@ -212,25 +212,25 @@ TEST_F(NativeProgram, UsageErrorsNameTheArgumentAndWriteNothing) {
 // its own, even a range of one year.
 TEST_F(NativeProgram, OneYearNamedTwiceGoesIntoTheFolder) {
     expectQuietSuccess(run({"-o", "twice", "2025", "2025"}));
-    expectYearIn(scratch / "twice", 2025, 3);
+    expectYearIn(scratch.file("twice"), 2025, 3);
     expectQuietSuccess(run({"-o", "first-day", "-d", "mon", "2025", "+2025"}));
-    expectYearIn(scratch / "first-day", 2025, 1);
+    expectYearIn(scratch.file("first-day"), 2025, 1);
     expectQuietSuccess(run({"-o", "range", "2025..2025", "2025"}));
-    EXPECT_EQ(namesIn(scratch / "range"), std::vector<std::string>{"2025"});
-    expectYearIn(scratch / "range/2025", 2025, 3);
+    EXPECT_EQ(namesIn(scratch.file("range")), std::vector<std::string>{"2025"});
+    expectYearIn(scratch.file("range/2025"), 2025, 3);
 }
 
 // Month and weekday values as people type them.
 TEST_F(NativeProgram, TakesNamesByTheirBeginningsAndNumbersWithZeros) {
     expectQuietSuccess(run({"-o", "tues", "-d", "tues", "2025"}));
-    expectYearIn(scratch / "tues", 2025, 2);
+    expectYearIn(scratch.file("tues"), 2025, 2);
     expectQuietSuccess(run({"-o", "zero", "--first-day=06", "2025"}));
-    expectYearIn(scratch / "zero", 2025, 6);
+    expectYearIn(scratch.file("zero"), 2025, 6);
     expectQuietSuccess(
         run({"-o", "sept", "--start-month", "sept", "--week-start", "THURS", "2025"}));
     expectQuietSuccess(run({"-o", "09", "--start-month=09", "--week-start=4", "2025"}));
-    EXPECT_EQ(readFile(scratch / "sept/print.htm"), readFile(scratch / "09/print.htm"));
-    EXPECT_NE(readFile(scratch / "sept/print.htm").find("<title>September 2025 - August 2026"),
+    EXPECT_EQ(readFile(scratch.file("sept/print.htm")), readFile(scratch.file("09/print.htm")));
+    EXPECT_NE(readFile(scratch.file("sept/print.htm")).find("<title>September 2025 - August 2026"),
               std::string::npos);
 }
 
@@ -278,8 +278,8 @@ TEST_F(NativeProgram, SaysItsHelpAndVersionOnStandardOutput) {
 
 // The message names the part of the path that is in the way, and why.
 TEST_F(NativeProgram, FolderThatCannotBeMadeStopsTheRun) {
-    ASSERT_TRUE(writeFile(scratch / "held", "not a folder"));
-    ASSERT_EQ(symlink("nowhere", (scratch / "gone").c_str()), 0);
+    ASSERT_TRUE(writeFile(scratch.file("held"), "not a folder"));
+    ASSERT_EQ(symlink("nowhere", (scratch.file("gone")).c_str()), 0);
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
@@ -301,14 +301,14 @@ TEST_F(NativeProgram, FolderThatCannotBeMadeStopsTheRun) {
         Finished finished = run(c.arguments);
         EXPECT_EQ(finished.status, 1) << c.message;
         EXPECT_EQ(finished.errors, failure(c.message));
-        EXPECT_EQ(readFile(scratch / "held"), "not a folder");
+        EXPECT_EQ(readFile(scratch.file("held")), "not a folder");
         EXPECT_EQ(namesIn(scratch.path()), (std::vector<std::string>{"gone", "held"}));
     }
 }
 
 // A folder where the page should be: even root cannot open it for writing.
 TEST_F(NativeProgram, PageThatCannotBeOpenedStopsTheRunAtThatPage) {
-    std::string folder = scratch / "pages";
+    std::string folder = scratch.file("pages");
     fillWithOldPages(folder);
     ASSERT_EQ(unlink(page(folder, 5).c_str()), 0);
     ASSERT_EQ(mkdir(page(folder, 5).c_str(), 0777), 0);
@@ -335,7 +335,7 @@ bool hasTemporaryFile(const std::string& folder) {
 // Every page is longer than 1 KiB: the first one cannot be finished. It stays the old page
 // whole, and no temporary file is left.
 TEST_F(NativeProgram, FullDiskStopsTheRunAndLeavesThePageAsItWas) {
-    std::string folder = scratch / "pages";
+    std::string folder = scratch.file("pages");
     fillWithOldPages(folder);
     Finished finished = runPages({"-o", folder, "2024"}, scratch.path(), withFileSizeLimit(1));
     EXPECT_EQ(finished.status, 1);
@@ -355,7 +355,7 @@ TEST_F(NativeProgram, ReadOnlyPageIsStillRefused) {
         unprivileged.wrapper = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
                                 "--"};
     }
-    std::string folder = scratch / "pages";
+    std::string folder = scratch.file("pages");
     fillWithOldPages(folder);
     ASSERT_EQ(chmod(page(folder, 4).c_str(), 0444), 0);
     ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
@@ -373,7 +373,7 @@ TEST_F(NativeProgram, ReadOnlyPageIsStillRefused) {
 
     // A folder that the user cannot create files in: its pages could be written in place,
     // but not replaced, so the first is refused and every page stays as it was.
-    std::string closed = scratch / "closed";
+    std::string closed = scratch.file("closed");
     fillWithOldPages(closed);
     for (int month = 0; month < kMonthsPerYear; ++month)
         ASSERT_EQ(chmod(page(closed, month).c_str(), 0666), 0);
@@ -387,18 +387,18 @@ TEST_F(NativeProgram, ReadOnlyPageIsStillRefused) {
 }
 
 TEST_F(NativeProgram, LaterYearsAreNotAttemptedAfterAFailure) {
-    std::string folder = scratch / "years/2022";
-    ASSERT_EQ(mkdir((scratch / "years").c_str(), 0777), 0);
+    std::string folder = scratch.file("years/2022");
+    ASSERT_EQ(mkdir((scratch.file("years")).c_str(), 0777), 0);
     fillWithOldPages(folder);
     ASSERT_EQ(unlink(page(folder, 5).c_str()), 0);
     ASSERT_EQ(mkdir(page(folder, 5).c_str(), 0777), 0);
     Finished finished = run({"-o", "years", "2020..2025"});
     EXPECT_EQ(finished.status, 1);
     EXPECT_EQ(finished.errors, failure("cannot write years/2022/5.htm: Is a directory"));
-    expectYearIn(scratch / "years/2020", 2020, gregorianWeekdayOfNewYear(2020));
-    expectYearIn(scratch / "years/2021", 2021, gregorianWeekdayOfNewYear(2021));
+    expectYearIn(scratch.file("years/2020"), 2020, gregorianWeekdayOfNewYear(2020));
+    expectYearIn(scratch.file("years/2021"), 2021, gregorianWeekdayOfNewYear(2021));
     expectNewPagesBefore(folder, 5, 2022);
-    EXPECT_EQ(namesIn(scratch / "years"), (std::vector<std::string>{"2020", "2021", "2022"}));
+    EXPECT_EQ(namesIn(scratch.file("years")), (std::vector<std::string>{"2020", "2021", "2022"}));
 }
 
 std::string printEdition(std::int32_t year, int firstWeekday,
@@ -416,14 +416,14 @@ TEST_F(NativeProgram, PrintEditionGoesBesideEachYearsPages) {
     expectQuietSuccess(run({"-o", "many", "2024", "2025", "--print-edition"}));
     expectQuietSuccess(run({"-o", "plain", "2025"}));
 
-    EXPECT_EQ(readFile(scratch / "one/print.htm"), printEdition(2025, 1));
+    EXPECT_EQ(readFile(scratch.file("one/print.htm")), printEdition(2025, 1));
     for (std::int32_t year : {2024, 2025}) {
-        std::string folder = scratch / ("many/" + std::to_string(year));
+        std::string folder = scratch.file("many/" + std::to_string(year));
         EXPECT_EQ(readFile(folder + "/print.htm"),
                   printEdition(year, gregorianWeekdayOfNewYear(year)));
         EXPECT_EQ(namesIn(folder).size(), 13u);
     }
-    EXPECT_EQ(namesIn(scratch / "plain"), pageNames());
+    EXPECT_EQ(namesIn(scratch.file("plain")), pageNames());
 }
 
 // The options reach the edition, and only the edition: the twelve pages stay as they are.
@@ -437,15 +437,15 @@ TEST_F(NativeProgram, PrintEditionTakesThePlannersOptions) {
     a5.weekNumbers = true;
     a5.weekStart = 1;
     a5.startMonth = 8;
-    EXPECT_EQ(readFile(scratch / "a5/print.htm"), printEdition(2025, 3, a5));
+    EXPECT_EQ(readFile(scratch.file("a5/print.htm")), printEdition(2025, 3, a5));
     std::vector<std::string> pages = yearPages(2025, 3);
     for (int month = 0; month < kMonthsPerYear; ++month)
-        EXPECT_EQ(readFile(page(scratch / "a5", month)), pages[month]) << month;
+        EXPECT_EQ(readFile(page(scratch.file("a5"), month)), pages[month]) << month;
     PlannerOptions halfLetter;
     halfLetter.paper = Paper::kHalfLetter;
     halfLetter.weekStart = 0;
     for (std::int32_t year : {2024, 2025}) {
-        std::string folder = scratch / ("many/" + std::to_string(year));
+        std::string folder = scratch.file("many/" + std::to_string(year));
         EXPECT_EQ(readFile(folder + "/print.htm"),
                   printEdition(year, gregorianWeekdayOfNewYear(year), halfLetter));
     }
@@ -456,28 +456,28 @@ TEST_F(NativeProgram, PlannersOptionsMakeThePrintEdition) {
     expectQuietSuccess(run({"-o", "a5", "--paper", "a5", "2025"}));
     PlannerOptions a5;
     a5.paper = Paper::kA5;
-    EXPECT_EQ(readFile(scratch / "a5/print.htm"), printEdition(2025, 3, a5));
+    EXPECT_EQ(readFile(scratch.file("a5/print.htm")), printEdition(2025, 3, a5));
     std::vector<std::string> pages = yearPages(2025, 3);
     for (int month = 0; month < kMonthsPerYear; ++month)
-        EXPECT_EQ(readFile(page(scratch / "a5", month)), pages[month]) << month;
+        EXPECT_EQ(readFile(page(scratch.file("a5"), month)), pages[month]) << month;
     std::vector<std::string> withPrint = pageNames();
     withPrint.push_back("print.htm");
     std::sort(withPrint.begin(), withPrint.end());
-    EXPECT_EQ(namesIn(scratch / "a5"), withPrint);
+    EXPECT_EQ(namesIn(scratch.file("a5")), withPrint);
     for (const char* option :
          {"--week-numbers", "--week-start=sun", "--start-month=9", "--lang=de"}) {
         std::string folder = std::string("by") + option;
         expectQuietSuccess(run({"-o", folder, option, "2025"}));
-        EXPECT_EQ(namesIn(scratch / folder), withPrint) << option;
+        EXPECT_EQ(namesIn(scratch.file(folder)), withPrint) << option;
     }
 }
 
 // --print-only writes print.htm and no month pages, and leaves pages already there alone.
 TEST_F(NativeProgram, PrintOnlyWritesThePrintEditionAlone) {
     expectQuietSuccess(run({"--print-only", "-o", "only", "-d", "1", "2025"}));
-    EXPECT_EQ(namesIn(scratch / "only"), std::vector<std::string>{"print.htm"});
-    EXPECT_EQ(readFile(scratch / "only/print.htm"), printEdition(2025, 1));
-    std::string folder = scratch / "old";
+    EXPECT_EQ(namesIn(scratch.file("only")), std::vector<std::string>{"print.htm"});
+    EXPECT_EQ(readFile(scratch.file("only/print.htm")), printEdition(2025, 1));
+    std::string folder = scratch.file("old");
     fillWithOldPages(folder);
     expectQuietSuccess(run({"-o", "old", "2024..2025", "--print-only", "--week-numbers"}));
     for (int month = 0; month < kMonthsPerYear; ++month)
@@ -490,7 +490,7 @@ TEST_F(NativeProgram, PrintOnlyWritesThePrintEditionAlone) {
 // week too.
 TEST_F(NativeProgram, WeekNumbersFromSunday) {
     expectQuietSuccess(run({"-o", "sun", "--week-numbers", "--week-start", "sun", "2025"}));
-    std::string file = readFile(scratch / "sun/print.htm");
+    std::string file = readFile(scratch.file("sun/print.htm"));
     for (const char* row : {"<td class=\"week\">W01</td><td class=\"day\">1</td>",
                             "<td class=\"week\">W02</td><td class=\"day\">5</td>",
                             "<td class=\"week\">W52</td><td class=\"day\">21</td>",
@@ -505,7 +505,7 @@ TEST_F(NativeProgram, WeekNumbersFromSunday) {
 // Names from ICU, as character references in an ASCII file that names its language.
 TEST_F(NativeProgram, PrintEditionInAnotherLanguage) {
     expectQuietSuccess(run({"--print-edition", "-o", "pl", "--lang", "PL", "-d", "3", "2025"}));
-    std::string file = readFile(scratch / "pl/print.htm");
+    std::string file = readFile(scratch.file("pl/print.htm"));
     EXPECT_NE(file.find("<html lang=\"pl\">"), std::string::npos);
     EXPECT_NE(file.find("<h1>Stycze&#324; 2025</h1>"), std::string::npos);
     EXPECT_NE(file.find("<td class=\"weekday\">&#347;r.</td>"), std::string::npos);
@@ -515,7 +515,8 @@ TEST_F(NativeProgram, PrintEditionInAnotherLanguage) {
     for (const char* english : {"en", "EN-us"}) {
         expectQuietSuccess(
             run({"--print-edition", "-o", english, "--lang", english, "-d", "3", "2025"}));
-        EXPECT_EQ(readFile(scratch / (std::string(english) + "/print.htm")), printEdition(2025, 3))
+        EXPECT_EQ(readFile(scratch.file(std::string(english) + "/print.htm")),
+                  printEdition(2025, 3))
             << english;
     }
 }
@@ -524,19 +525,20 @@ TEST_F(NativeProgram, PrintEditionInAnotherLanguage) {
 // and zh-TW and zh-Hant are Traditional Chinese.
 TEST_F(NativeProgram, PrintEditionInARegionalLanguage) {
     expectQuietSuccess(run({"-o", "at", "--lang", "de-AT", "2025"}));
-    std::string austrian = readFile(scratch / "at/print.htm");
+    std::string austrian = readFile(scratch.file("at/print.htm"));
     EXPECT_NE(austrian.find("<html lang=\"de-AT\">"), std::string::npos);
     EXPECT_NE(austrian.find("<h1>J&#228;nner 2025</h1>"), std::string::npos);
     for (const char* tag : {"zh-TW", "zh-hant"}) {
         expectQuietSuccess(run({"-o", tag, "--lang", tag, "2025"}));
-        std::string file = readFile(scratch / (std::string(tag) + "/print.htm"));
+        std::string file = readFile(scratch.file(std::string(tag) + "/print.htm"));
         EXPECT_NE(file.find("<html lang=\"zh-TW\">"), std::string::npos) << tag;
         // 2025年1月, and 週三 for Wednesday.
         EXPECT_NE(file.find("<h1>2025&#24180;1&#26376;</h1>"), std::string::npos) << tag;
         EXPECT_NE(file.find("<td class=\"weekday\">&#36913;&#19977;</td>"), std::string::npos)
             << tag;
     }
-    EXPECT_EQ(readFile(scratch / "zh-TW/print.htm"), readFile(scratch / "zh-hant/print.htm"));
+    EXPECT_EQ(readFile(scratch.file("zh-TW/print.htm")),
+              readFile(scratch.file("zh-hant/print.htm")));
 }
 
 // Without ICU's library (here hidden, in a mount namespace of the run's own, behind an empty
@@ -569,7 +571,7 @@ TEST_F(NativeProgram, PrintEditionInAnotherLanguageWithoutIcu) {
     finished =
         runPages({"--print-edition", "-o", "en", "-d", "3", "2025"}, scratch.path(), withoutIcu);
     EXPECT_EQ(finished.status, 0) << finished.errors;
-    EXPECT_EQ(readFile(scratch / "en/print.htm"), printEdition(2025, 3));
+    EXPECT_EQ(readFile(scratch.file("en/print.htm")), printEdition(2025, 3));
 }
 
 TEST_F(NativeProgram, PlannerUsageErrorsNameTheOptionAndWriteNothing) {
@@ -619,7 +621,7 @@ TEST_F(NativeProgram, PlannerUsageErrorsNameTheOptionAndWriteNothing) {
 
 // Written after the pages, so a page that fails leaves it out, as it was.
 TEST_F(NativeProgram, PrintEditionIsNotWrittenWhenAPageFails) {
-    std::string folder = scratch / "pages";
+    std::string folder = scratch.file("pages");
     fillWithOldPages(folder);
     ASSERT_TRUE(writeFile(folder + "/print.htm", "old print edition"));
     ASSERT_EQ(unlink(page(folder, 11).c_str()), 0);
@@ -634,10 +636,10 @@ TEST_F(NativeProgram, PrintEditionIsNotWrittenWhenAPageFails) {
 // (the pages are shorter than 8 KiB, the print edition longer); the twelve pages before it
 // are complete.
 TEST_F(NativeProgram, PrintEditionThatCannotBeWrittenFailsTheRun) {
-    ASSERT_EQ(mkdir((scratch / "full").c_str(), 0777), 0);
-    ASSERT_TRUE(writeFile(scratch / "full/print.htm", "old print edition"));
-    ASSERT_EQ(mkdir((scratch / "taken").c_str(), 0777), 0);
-    ASSERT_EQ(mkdir((scratch / "taken/print.htm").c_str(), 0777), 0);
+    ASSERT_EQ(mkdir((scratch.file("full")).c_str(), 0777), 0);
+    ASSERT_TRUE(writeFile(scratch.file("full/print.htm"), "old print edition"));
+    ASSERT_EQ(mkdir((scratch.file("taken")).c_str(), 0777), 0);
+    ASSERT_EQ(mkdir((scratch.file("taken/print.htm")).c_str(), 0777), 0);
     struct Case {
         const char* folder;
         const char* reason;
@@ -650,10 +652,10 @@ TEST_F(NativeProgram, PrintEditionThatCannotBeWrittenFailsTheRun) {
                   failure(std::string("cannot write ") + c.folder + "/print.htm: " + c.reason));
         std::vector<std::string> expected = yearPages(2024, 1);
         for (int month = 0; month < kMonthsPerYear; ++month)
-            EXPECT_EQ(readFile(page(scratch / c.folder, month)), expected[month]) << month;
+            EXPECT_EQ(readFile(page(scratch.file(c.folder), month)), expected[month]) << month;
     }
-    EXPECT_EQ(readFile(scratch / "full/print.htm"), "old print edition");
-    EXPECT_FALSE(hasTemporaryFile(scratch / "full"));
+    EXPECT_EQ(readFile(scratch.file("full/print.htm")), "old print edition");
+    EXPECT_FALSE(hasTemporaryFile(scratch.file("full")));
 }
 
 // On a terminal a run of many years shows how far it is on one line, rewritten in place
@@ -671,7 +673,7 @@ TEST_F(NativeProgram, ShowsProgressOnATerminalForManyYears) {
     EXPECT_EQ(std::count(many.errors.begin(), many.errors.end(), '\n'), 0);
     EXPECT_EQ(std::count(many.errors.begin(), many.errors.end(), '\r'), 101 + 2)
         << "once a percent, and the erasing";
-    EXPECT_EQ(namesIn(scratch / "many").size(), 150u);
+    EXPECT_EQ(namesIn(scratch.file("many")).size(), 150u);
 
     EXPECT_EQ(runPages({"-o", "few", "1..99"}, scratch.path(), true).errors, "");
     expectQuietSuccess(run({"-o", "piped", "1..150"}));
@@ -707,8 +709,8 @@ TEST_F(NativeProgram, ProgressLineFitsANarrowTerminal) {
 }
 
 TEST_F(NativeProgram, ProgressLineEndsBeforeTheError) {
-    ASSERT_EQ(mkdir((scratch / "years").c_str(), 0777), 0);
-    ASSERT_TRUE(writeFile(scratch / "years/120", "a file where a folder goes"));
+    ASSERT_EQ(mkdir((scratch.file("years")).c_str(), 0777), 0);
+    ASSERT_TRUE(writeFile(scratch.file("years/120"), "a file where a folder goes"));
     Finished finished = runPages({"-o", "years", "101..250"}, scratch.path(), true);
     EXPECT_EQ(finished.status, 1);
     const std::string end =
@@ -732,7 +734,7 @@ TEST_F(NativeProgram, InterruptedRunEndsItsProgressLineAndTheSignalEndsIt) {
         Finished finished = runPages({"-o", folder, "1..5000"}, scratch.path(), setting);
         EXPECT_EQ(finished.signal, signal);
         EXPECT_EQ(finished.status, -1);
-        std::size_t years = namesIn(scratch / folder).size();
+        std::size_t years = namesIn(scratch.file(folder)).size();
         EXPECT_GT(years, 0u);
         EXPECT_LT(years, 5000u) << "the signal came after the end";
         const std::string last = "\rmonthwright-pages: " + std::to_string(years * 100 / 5000) +
@@ -741,7 +743,7 @@ TEST_F(NativeProgram, InterruptedRunEndsItsProgressLineAndTheSignalEndsIt) {
         EXPECT_EQ(finished.errors.substr(finished.errors.size() - last.size()), last);
         EXPECT_EQ(std::count(finished.errors.begin(), finished.errors.end(), '\n'), 1);
         for (std::size_t year = 1; year <= years; ++year)
-            EXPECT_EQ(namesIn(scratch / (folder + "/" + std::to_string(year))), pageNames())
+            EXPECT_EQ(namesIn(scratch.file(folder + "/" + std::to_string(year))), pageNames())
                 << year;
     }
 }
@@ -749,7 +751,7 @@ TEST_F(NativeProgram, InterruptedRunEndsItsProgressLineAndTheSignalEndsIt) {
 // Standard error closed at its reading end: the message cannot be read, but the program
 // still ends with its status rather than by SIGPIPE.
 TEST_F(NativeProgram, ClosedPipeOnStandardErrorDoesNotEndIt) {
-    ASSERT_TRUE(writeFile(scratch / "held", "not a folder"));
+    ASSERT_TRUE(writeFile(scratch.file("held"), "not a folder"));
     RunSetting setting;
     setting.errorsToClosedPipe = true;
     Finished failed = runPages({"-o", "held/sub", "2024"}, scratch.path(), setting);
@@ -801,8 +803,8 @@ TEST_F(NativeProgram, FolderTooLongForItsPathsIsRefusedBeforeAnything) {
             << finished.errors;
         EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{});
     }
-    std::string fits = scratch.path();
-    while (fits.size() + 1 + 100 + 1 + 27 < 4095)
+    std::string fits = scratch.path() + std::string(100, 'f');
+    while (fits.size() + 1 + 100 + 1 + 29 < 4095)
         fits += "/" + std::string(100, 'f');
     expectQuietSuccess(run({"-o", fits, "2024"}));
     expectYearIn(fits, 2024, 1);

@@ -1,6 +1,7 @@
 // monthwright-pages.exe under Wine, run from outside: what only Windows shows (a page
-// that another process holds, the system's own words for an error, folder names read
-// wide and converted exactly to the ANSI code page), and its pages and messages there.
+// that another process holds, the system's own words for an error, folder names of any
+// script and of any length that Windows allows), and its pages and messages there.
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "pages/calendar.h"
 #include "pages/page_format.h"
 #include "planner/html_writer.h"
+#include "tests/console/command_line_cases.h"
 #include "tests/console/windows_run.h"
 #include "tests/harness/expected.h"
 #include "tests/harness/page_bytes.h"
@@ -22,9 +24,6 @@
 #include "tests/harness/windows_helpers.h"
 
 namespace {
-
-// The longest folder text the page writer takes, without its final backslash.
-constexpr std::size_t kLongestFolder = kDirectoryMax - 1;
 
 void expectYearIn(const std::string& directory, std::int32_t year, int firstWeekday) {
     std::vector<std::string> expected = yearPages(year, firstWeekday);
@@ -143,8 +142,7 @@ TEST_F(ConsoleExe, SaysItsHelpAndVersion) {
     ConsoleRun help = run({L"-h"});
     EXPECT_EQ(help.exitCode, 0u);
     EXPECT_EQ(help.output.rfind("Usage: monthwright-pages [options] YEAR...\r\n", 0), 0u);
-    for (const char* part : {"DIR\\YEAR\\ for each year", "the system's code page holds",
-                             "  2  a usage error, a folder name this program cannot use, or a",
+    for (const char* part : {"DIR\\YEAR\\ for each year", "  2  a usage error, or a language",
                              "--paper NAME", "--lang TAG", "--print-only"})
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
     // Every line fits a console of 80 columns.
@@ -159,43 +157,22 @@ TEST_F(ConsoleExe, SaysItsHelpAndVersion) {
     EXPECT_EQ(version.output.substr(0, version.output.find("\r\n")), "monthwright-pages 1.0.0.1");
 }
 
-// The command line is split as CommandLineToArgvW splits it: a quote preceded by an even
-// number of backslashes opens or closes a quoted part, and half of them stay; an odd number
-// makes it a quote of the text; other backslashes are kept; a quote doubled inside a quoted
-// part is a quote of the text and ends the part (where Wine's C runtime parts ways). The
-// exe names the first argument that is not a year. The table is
-// the rules as written here; CommandLineToArgvW is checked against it too. Nothing is expanded:
-// "*" and "?.htm" reach the exe as typed, beside files that they would match.
+// The command line is split as CommandLineToArgvW splits it, by the cases of
+// tests/console/command_line_cases.h, which CommandLineToArgvW is checked against too.
+// The exe names the first argument that is not a year; a line of years alone would write
+// pages, and is left to the splitter's own test. Nothing is expanded: "*" and "?.htm"
+// reach the exe as typed, beside files that they would match.
 TEST_F(ConsoleExe, SplitsTheCommandLineAsCommandLineToArgvW) {
-    struct Case {
-        std::wstring line; // after the exe's quoted path
-        std::vector<std::wstring> arguments;
-        std::size_t named = 0; // the argument that the exe names, counted from the end
-    };
-    const Case cases[] = {
-        {L" a\\\"b", {L"a\"b"}},
-        {L" \"a\\\"b\"", {L"a\"b"}},
-        {L" a\\\\\"b c\"", {L"a\\b c"}},
-        {L" a\\\\\\\"b", {L"a\\\"b"}},
-        {L" a\\b\\\\c\\", {L"a\\b\\\\c\\"}},
-        {L" 1 \"C:\\dir\\\\\"", {L"1", L"C:\\dir\\"}},
-        {L" \"C:\\dir\\\" 2024", {L"C:\\dir\" 2024"}},
-        {L" 1 \"\"", {L"1", L""}},
-        {L" 1\t\t\"\"  ", {L"1", L""}},
-        {L" 1 a\"\"", {L"1", L"a"}},
-        {L" 1\"2 3\"4", {L"12 34"}},
-        {L" a\"b\"c", {L"abc"}},
-        {L" \"\"\"\"", {L"\""}},
-        {L" 1 \"a\"\"b c\"", {L"1", L"a\"b", L"c"}, 1},
-        {L" 1 \"a\"\"\"b\"", {L"1", L"a\"b"}},
-        {L" *", {L"*"}},
-        {L" 1 ?.htm", {L"1", L"?.htm"}},
+    auto isYear = [](const std::wstring& argument) {
+        std::size_t digits = !argument.empty() && argument[0] == L'-' ? 1 : 0;
+        return argument.size() > digits &&
+               argument.find_first_not_of(L"0123456789", digits) == std::wstring::npos;
     };
     ASSERT_TRUE(writeFile(directory.file("0.htm"), "a page\r\n"));
     const std::string notAYear =
         "' is not a year: a year is a whole number from -2147483648 to 2147483647, or a "
         "range FROM..TO";
-    for (const Case& c : cases) {
+    for (const CommandLineCase& c : commandLineCases()) {
         int count = 0;
         std::wstring line = L"x.exe" + c.line;
         wchar_t** split = CommandLineToArgvW(line.c_str(), &count);
@@ -204,18 +181,16 @@ TEST_F(ConsoleExe, SplitsTheCommandLineAsCommandLineToArgvW) {
         LocalFree(split);
         EXPECT_EQ(byTheSystem, c.arguments) << utf8Of(c.line);
 
+        auto named = std::find_if_not(c.arguments.begin(), c.arguments.end(), isYear);
+        if (named == c.arguments.end()) continue;
         ConsoleRun finished = runConsoleLine(c.line, directory.path());
         EXPECT_TRUE(finished.finished);
         EXPECT_EQ(finished.exitCode, 2u) << utf8Of(c.line);
-        std::wstring named = c.arguments[c.arguments.size() - 1 - c.named];
-        EXPECT_EQ(finished.errors, usageError("'" + utf8Of(named) + notAYear)) << utf8Of(c.line);
+        EXPECT_EQ(finished.errors, usageError("'" + utf8Of(*named) + notAYear)) << utf8Of(c.line);
     }
     EXPECT_EQ(filesIn(directory.path()).size(), 1u);
 }
 
-// Another program holds page 5 open for writing, sharing it or not: the exe opens pages
-// so that no other writer may have them, and says so in the system's words, not as the
-// C runtime's "Permission denied", which would send the user after the file's rights.
 TEST_F(ConsoleExe, PageHeldByAnotherProgramIsReportedAsSuch) {
     for (FileHolder::Sharing sharing : {FileHolder::kShareNothing, FileHolder::kShareReadWrite}) {
         std::string folder =
@@ -414,58 +389,58 @@ TEST_F(ConsoleExe, FolderThatCannotBeMadeStopsTheRun) {
     EXPECT_FALSE(fileExists(directory.file("years\\2026")));
 }
 
-// The page writer takes 260 bytes with the final backslash; each year's folder is
-// measured before anything is written.
-TEST_F(ConsoleExe, FolderLongerThanTheWriterTakesIsRefusedBeforeAnyPage) {
-    std::string base = directory.path();
-    std::string longest = base + std::string(kLongestFolder - base.size(), 'd');
-    ConsoleRun fits = run({L"-o", wideOf(longest), L"2024"});
-    EXPECT_EQ(fits.exitCode, 0u) << fits.errors;
-    expectYearIn(wideOf(longest + "\\"), 2024); // Wine lists no folder beyond MAX_PATH
-
-    ConsoleRun tooLong = run({L"-o", wideOf(longest + "d"), L"2024"});
-    EXPECT_EQ(tooLong.exitCode, 2u);
-    EXPECT_EQ(tooLong.errors, usageError("folder '" + longest +
-                                         "d' is too long for this program: "
-                                         "at most 259 bytes in the system's code page, without "
-                                         "a final backslash"));
-    EXPECT_FALSE(fileExists(longest + "d"));
-
-    // Long enough for 2024 but not for the longest year.
-    std::string folder = base + std::string(kLongestFolder - base.size() - 11, 'y');
-    ConsoleRun years = run({L"-o", wideOf(folder), L"2024", L"-2147483648"});
-    EXPECT_EQ(years.exitCode, 2u);
-    EXPECT_EQ(years.errors, usageError("folder '" + folder +
-                                       "\\-2147483648' is too long for this program: at most "
-                                       "259 bytes in the system's code page, without a final "
-                                       "backslash"));
-    EXPECT_FALSE(fileExists(folder));
+// Folders far beyond MAX_PATH, given full or relative to the current folder, each part
+// of at most 255 characters as a file system takes: made, and their pages written. (Wine
+// enforces none of Windows' limits of plain paths: the tests of pages/ and console/ under
+// Wine hold each call to them.)
+TEST_F(ConsoleExe, WritesIntoFoldersFarBeyondMaxPath) {
+    const std::wstring part(200, L'p');
+    const std::wstring base = wideOf(directory.path());
+    // As given to -o.
+    const std::wstring folders[] = {
+        base + std::wstring(251, L'd'),
+        base + part + L"\\" + part + L"\\" + part + L"\\" + part + L"\\" + part,
+        L"rel\\" + part + L"\\" + part + L"/" + part + L"\\" + part,
+    };
+    for (const std::wstring& folder : folders) {
+        SCOPED_TRACE(std::to_string(folder.size()) + " characters");
+        std::wstring full = folder[1] == L':' ? folder : base + folder;
+        for (wchar_t& character : full)
+            if (character == L'/') character = L'\\';
+        std::wstring extended = L"\\\\?\\" + full + L"\\";
+        ConsoleRun one = run({L"-o", folder, L"2024"});
+        EXPECT_EQ(one.exitCode, 0u) << one.errors;
+        ConsoleRun many = run({L"-o", folder, L"2025..2026", L"--print-edition"});
+        EXPECT_EQ(many.exitCode, 0u) << many.errors;
+        EXPECT_EQ(filesIn(extended).size(), 14u);
+        expectYearIn(extended, 2024);
+        expectYearIn(extended + L"2025\\", 2025);
+        expectYearIn(extended + L"2026\\", 2026);
+        EXPECT_EQ(filesIn(extended + L"2026\\").size(), 13u) << "the print edition beside";
+    }
 }
 
-// Names with characters beyond ASCII, under two code pages: taken when the code page
-// holds them exactly; otherwise refused by name, since Windows would put look-alikes in
-// their place and so name another folder (here the old pages' folders). Under code page
-// 932 the second byte of 表 is that of the backslash: the year's folder goes inside it.
-TEST_F(ConsoleExe, FolderNamesAreConvertedExactlyOrRefused) {
+// Names of any script under two code pages, whatever the code page holds: the pages go
+// into the folder named, never into a look-alike (a full-width P is not P, é not e). Under
+// code page 932 the second byte of 表 is that of the backslash: the year's folder still
+// goes inside it.
+TEST_F(ConsoleExe, WritesIntoFoldersOfAnyScriptWhateverTheCodePage) {
     struct Case {
         const char* locale;
         UINT codePage;
         std::wstring name;
-        bool taken;
     };
+    const std::wstring kGreek = L"\x0397\x03BC\x03AD\x03C1\x03B5\x03C2"; // Ημέρες
     const Case cases[] = {
-        {"en_US.UTF-8", 1252, L"\x00E9t\x00E9", true}, // été
+        {"en_US.UTF-8", 1252, L"\x00E9t\x00E9"}, // été
         {"en_US.UTF-8", 1252,
          L"\xFF30"
-         L"ages",
-         false},                                 // a full-width P
-        {"en_US.UTF-8", 1252, L"\x8868", false}, // 表
-        {"ja_JP.UTF-8", 932, L"\x8868", true},
-        {"ja_JP.UTF-8", 932,
-         L"\xFF30"
-         L"ages",
-         true},
-        {"ja_JP.UTF-8", 932, L"\x00E9t\x00E9", false},
+         L"ages"},                        // a full-width P
+        {"en_US.UTF-8", 1252, L"\x8868"}, // 表
+        {"en_US.UTF-8", 1252, kGreek},
+        {"ja_JP.UTF-8", 932, L"\x8868"},
+        {"ja_JP.UTF-8", 932, kGreek},
+        {"ja_JP.UTF-8", 932, L"\x00E9t\x00E9"},
     };
     for (const char* lookAlike : {"Pages", "ete"})
         fillWithOldPages(subdirectory(lookAlike));
@@ -473,28 +448,17 @@ TEST_F(ConsoleExe, FolderNamesAreConvertedExactlyOrRefused) {
     for (const Case& c : cases) {
         const std::wstring folder = base + c.name;
         SCOPED_TRACE(std::string(c.locale) + " " + utf8Of(c.name));
-        ASSERT_EQ(localeSeenBy(inLocale(c.locale)).codePage, c.codePage);
+        ASSERT_EQ(localeSeenBy(inLocale(c.locale)).codePage, c.codePage)
+            << "0: no answer; another: the locale is not generated";
         ConsoleRun one = runConsoleInLocale(c.locale, {L"-o", folder, L"2024"});
         ConsoleRun two = runConsoleInLocale(c.locale, {L"--output", folder, L"2024..2025"});
         ASSERT_TRUE(one.finished && two.finished);
-        if (c.taken) {
-            EXPECT_EQ(one.exitCode, 0u) << one.errors;
-            EXPECT_EQ(two.exitCode, 0u) << two.errors;
-            EXPECT_EQ(filesIn(folder + L"\\").size(), 14u);
-            expectYearIn(folder + L"\\", 2024);
-            expectYearIn(folder + L"\\2025\\", 2025);
-            removeWideTree(folder);
-        } else {
-            auto refusal = [&](const std::wstring& refused) {
-                return usageError("folder '" + utf8Of(refused) +
-                                  "' has characters that the system's code page (" +
-                                  std::to_string(c.codePage) + ") cannot hold");
-            };
-            EXPECT_EQ(one.exitCode, 2u);
-            EXPECT_EQ(one.errors, refusal(folder));
-            EXPECT_EQ(two.exitCode, 2u);
-            EXPECT_EQ(two.errors, refusal(folder + L"\\2024"));
-        }
+        EXPECT_EQ(one.exitCode, 0u) << one.errors;
+        EXPECT_EQ(two.exitCode, 0u) << two.errors;
+        EXPECT_EQ(filesIn(folder + L"\\").size(), 14u);
+        expectYearIn(folder + L"\\", 2024);
+        expectYearIn(folder + L"\\2025\\", 2025);
+        removeWideTree(folder);
     }
     for (const char* lookAlike : {"Pages\\", "ete\\"}) {
         for (int month = 0; month < kMonthsPerYear; ++month)

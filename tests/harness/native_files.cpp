@@ -12,7 +12,7 @@ ScratchFolder::ScratchFolder(const char* name) {
     const char* temporary = std::getenv("TMPDIR");
     std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") +
                           "/monthwright-" + name + "-XXXXXX";
-    if (mkdtemp(&pattern[0])) folder = pattern;
+    if (mkdtemp(&pattern[0])) folder = pattern + "/";
 }
 
 ScratchFolder::~ScratchFolder() {

@@ -4,21 +4,7 @@
 #include <string>
 #include <vector>
 
-// An empty folder of its own under the temporary folder, removed with its contents.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const char* name);
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& path() const { return folder; }
-    // A path inside it.
-    std::string operator/(const std::string& name) const { return folder + "/" + name; }
-
-private:
-    std::string folder;
-};
+#include "tests/harness/scratch_folder.h"
 
 std::string readFile(const std::string& path);
 bool writeFile(const std::string& path, const std::string& bytes);

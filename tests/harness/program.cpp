@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <set>
+#include <sstream>
 
 #include <tlhelp32.h>
 
@@ -12,6 +13,8 @@ namespace {
 
 // Starting the first program of a run may take a few seconds; anything else far less.
 constexpr DWORD kStartTimeoutMs = 10000;
+// Wine started anew from a Unix shell, as the console tests' runs are, on a busy machine.
+constexpr DWORD kUnixStartTimeoutMs = 30000;
 constexpr DWORD kTimeoutMs = 5000;
 // A command that opens a modal box returns only when the box closes: how long a sent
 // command is waited for before that is taken as the answer.
@@ -64,20 +67,36 @@ std::set<DWORD> processesOf(const std::string& executable) {
     return ids;
 }
 
+// The Unix command that starts a Windows program under a launch's Unix locale: see
+// Program::startInUnixLocale.
+std::string unixLocaleCommand(const Launch& launch, const std::string& executable) {
+    return "/usr/bin/env LANG=" + launch.unixLocale + " LC_ALL=" + launch.unixLocale + " wine \"" +
+           unixPathOf(executable) + "\" " + launch.arguments;
+}
+
 } // namespace
 
 // CMake gives the Unix path; the program's copies and CreateProcess want a Windows one.
 std::string programPath() { return windowsPathOf(MONTHWRIGHT_EXE); }
 
+// Waits for the probe's answer itself, which it writes whole, however short its life.
 LocaleSeen localeSeenBy(const Launch& launch) {
-    auto reported = [&](const char* what) -> DWORD {
-        Launch probe = launch;
-        probe.executable = executableDirectory() + "report_locale.exe";
-        probe.arguments = what;
+    ScratchFolder scratch("locale");
+    std::string answer = scratch.file("seen.txt");
+    Launch probe = launch;
+    probe.executable = executableDirectory() + "report_locale.exe";
+    probe.arguments = "\"" + answer + "\"";
+    auto answered = [&] { return fileExists(answer); };
+    if (probe.unixLocale.empty()) {
         Program program(probe);
-        return program.waitForExit() ? program.exitCode() : 0;
-    };
-    return {static_cast<UINT>(reported("acp")), static_cast<LCID>(reported("lcid"))};
+        waitFor(answered, kStartTimeoutMs);
+    } else {
+        runUnixCommand(unixLocaleCommand(probe, probe.executable), answered, kUnixStartTimeoutMs);
+    }
+    unsigned codePage = 0;
+    unsigned long locale = 0;
+    std::istringstream(readFile(answer)) >> codePage >> locale;
+    return {codePage, static_cast<LCID>(locale)};
 }
 
 Program::Program(const Launch& launch) {
@@ -117,9 +136,7 @@ Program::Program(const Launch& launch) {
 // them and starts Wine, and the new process is then found among the running ones.
 void Program::startInUnixLocale(const Launch& launch, const std::string& executable) {
     std::set<DWORD> before = processesOf(executable);
-    std::string commandLine = "/usr/bin/env LANG=" + launch.unixLocale +
-                              " LC_ALL=" + launch.unixLocale + " wine \"" + unixPathOf(executable) +
-                              "\" " + launch.arguments;
+    std::string commandLine = unixLocaleCommand(launch, executable);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started;
@@ -285,9 +302,13 @@ bool Program::menuOpen() const {
     return false;
 }
 
+// The system makes it the foreground window at once, and tells the program, which takes
+// the activation in (its dialog manager sets the focus again) when it next reads its
+// messages: once it has answered a message sent after that, the keys pressed go to the
+// focus the program has settled on.
 bool Program::bringToFront() const {
     SetForegroundWindow(mainWindow);
-    return waitFor([&] { return GetForegroundWindow() == mainWindow; });
+    return waitFor([&] { return GetForegroundWindow() == mainWindow; }) && respond();
 }
 
 int Program::focusedControl() const {

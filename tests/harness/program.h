@@ -45,7 +45,8 @@ struct LocaleSeen {
     UINT codePage; // GetACP
     LCID locale;   // GetUserDefaultLCID
 };
-// What a program started with `launch`'s environment runs under; zeros when it is unknown.
+// What a program started with `launch`'s environment runs under; zeros when the probe gave
+// no answer. (A locale that the system has not generated gives Wine's default instead.)
 LocaleSeen localeSeenBy(const Launch& launch);
 
 class Program {
@@ -98,7 +99,8 @@ public:
     // A menu of the program's is open on the screen, such as its system menu.
     bool menuOpen() const;
 
-    // Makes the main window the foreground window, which the keyboard goes to.
+    // Makes the main window the foreground window, which the keyboard goes to, and waits
+    // until the program has taken that in.
     bool bringToFront() const;
     // The control with the keyboard focus, by id; a combo box's edit counts as the box.
     int focusedControl() const;

@@ -38,12 +38,12 @@ ScratchFolder::ScratchFolder(const char* name) {
     char temporary[MAX_PATH];
     GetTempPathA(sizeof temporary, temporary);
     // Wine reuses process ids from one run to the next: the tick count keeps names apart.
-    directory = std::string(temporary) + "monthwright-" + name + "-" +
-                std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount()) + "\\";
-    CreateDirectoryA(directory.c_str(), nullptr);
+    folder = std::string(temporary) + "monthwright-" + name + "-" +
+             std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount()) + "\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
 }
 
-ScratchFolder::~ScratchFolder() { removeTree(directory); }
+ScratchFolder::~ScratchFolder() { removeTree(folder); }
 
 // Listed rather than asked for attributes: Wine has none for a link to a device.
 bool fileExists(const std::string& path) {
@@ -176,7 +176,8 @@ std::string windowsPathOf(const char* unixPath) {
     return path;
 }
 
-bool runUnixCommand(const std::string& commandLine, const std::function<bool()>& done) {
+bool runUnixCommand(const std::string& commandLine, const std::function<bool()>& done,
+                    DWORD timeoutMs) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process;
@@ -186,7 +187,7 @@ bool runUnixCommand(const std::string& commandLine, const std::function<bool()>&
         return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return waitFor(done);
+    return waitFor(done, timeoutMs);
 }
 
 std::string executableDirectory() {

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "tests/harness/scratch_folder.h"
+
 // Polls `condition` every few milliseconds; false when it is still false after `timeoutMs`.
 bool waitFor(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
 
@@ -16,22 +18,6 @@ RECT workArea();
 // A window's text; works for windows of other processes too.
 std::string textOf(HWND window);
 std::string classOf(HWND window);
-
-// An empty directory of its own under the temporary-files directory, with a final
-// backslash; removed with everything in it when the object goes.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const char* name);
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& path() const { return directory; }
-    std::string file(const std::string& name) const { return directory + name; }
-
-private:
-    std::string directory;
-};
 
 bool fileExists(const std::string& path);
 // The names in a directory, without "." and "..".
@@ -64,7 +50,8 @@ std::string unixPathOf(const std::string& windowsPath);
 std::string windowsPathOf(const char* unixPath);
 // Runs a Unix program (Wine starts ELF executables natively) and waits for `done`, since
 // Wine cannot wait for a Unix process.
-bool runUnixCommand(const std::string& commandLine, const std::function<bool()>& done);
+bool runUnixCommand(const std::string& commandLine, const std::function<bool()>& done,
+                    DWORD timeoutMs = 5000);
 
 // Another process holding a file open for writing, for as long as the object lives:
 // sharing nothing, or letting others read and write it too.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -164,21 +165,43 @@ TEST(PageFormat, TheLongestPageIsWrittenWhole) {
     EXPECT_EQ(page.writeSizes, std::vector<std::size_t>{page.bytes.size()});
 }
 
-TEST(PagePath, DirectoryIsUsedAsItIs) {
-    char path[kPagePathSize];
-    ASSERT_TRUE(formatPagePath(path, "D:\\Pages", 0));
-    EXPECT_STREQ(path, "D:\\Pages0.htm");
-    ASSERT_TRUE(formatPagePath(path, "D:\\Pages\\", 11));
-    EXPECT_STREQ(path, "D:\\Pages\\11.htm");
+// The directory is used as it is, in 8-bit or wide text; a path that does not fit its
+// buffer is refused rather than cut into the name of another file (the buffer then holds
+// what fits).
+template <class Char> void expectPagePaths() {
+    using Text = std::basic_string<Char>;
+    auto text = [](const std::string& ascii) { return Text(ascii.begin(), ascii.end()); };
+    struct Case {
+        std::string directory;
+        int month;
+        std::size_t size;
+        std::string path;
+        bool formed;
+    };
+    const std::string deep(4000, 'd');
+    const Case cases[] = {
+        {"D:\\Pages", 0, 64, "D:\\Pages0.htm", true},
+        {"D:\\Pages\\", 11, 64, "D:\\Pages\\11.htm", true},
+        {"", 5, 64, "5.htm", true},
+        {"pages/", -7, 64, "pages/-7.htm", true},
+        {"pages/", 11, 13, "pages/11.htm", true},
+        {"pages/", 11, 12, "pages/11.ht", false},
+        {"pages/", 11, 6, "pages", false},
+        {"pages/", 11, 1, "", false},
+        {deep + "/", 3, 4007, deep + "/3.htm", true},
+        {deep + "/", 3, 4006, deep + "/3.ht", false},
+    };
+    for (const Case& c : cases) {
+        std::vector<Char> path(c.size, Char('#'));
+        bool formed = formatPagePath(path.data(), c.size, text(c.directory).c_str(), c.month);
+        EXPECT_EQ(formed, c.formed) << c.path << ", " << c.size;
+        EXPECT_TRUE(Text(path.data()) == text(c.path)) << c.path << ", " << c.size;
+    }
 }
 
-TEST(PagePath, TheLongestDirectoryFitsAndALongerOneIsRefused) {
-    char path[kPagePathSize];
-    std::string longest(kDirectoryMax, 'd');
-    ASSERT_TRUE(formatPagePath(path, longest.c_str(), 11));
-    EXPECT_EQ(std::string(path), longest + "11.htm");
-    EXPECT_EQ(std::string(path).size(), 266u);
-    EXPECT_FALSE(formatPagePath(path, (longest + "d").c_str(), 11));
+TEST(PagePath, IsTheDirectoryAndTheMonthOrRefused) {
+    expectPagePaths<char>();
+    expectPagePaths<wchar_t>();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ protected:
     }
 
     ScratchFolder scratch{"page-set"};
-    std::string directory = scratch.path() + "/";
+    std::string directory = scratch.path();
     std::string path;
 };
 
@@ -134,20 +135,32 @@ TEST_F(PageWriter, SaysWhichPageFailedAndTheSystemsReason) {
     }
 }
 
-// The new page takes the name: a link in its place is replaced, its target left as it
-// was; another hard link keeps the old page. The old page's permission bits stay.
+// The new page takes the name: a link in its place is replaced, never followed, so that
+// neither its target nor what the target is (a read-only file, a pipe that nobody reads)
+// matters; another hard link keeps the old page. The old page's permission bits stay, those
+// that the creation mask would take away too.
 TEST_F(PageWriter, ReplacesThePageAndNotWhatItLinksTo) {
     fillWithOldPages();
-    std::string target = scratch / "target.htm", other = scratch / "other.htm";
+    std::string target = scratch.file("target.htm"), other = scratch.file("other.htm");
+    std::string readOnly = scratch.file("read-only.htm"), pipe = scratch.file("pipe");
     ASSERT_TRUE(writeFile(target, "the link's target"));
-    ASSERT_EQ(unlink(page(3).c_str()), 0);
-    ASSERT_EQ(symlink(target.c_str(), page(3).c_str()), 0);
-    ASSERT_EQ(unlink(page(4).c_str()), 0);
-    ASSERT_EQ(symlink("no such target", page(4).c_str()), 0);
+    ASSERT_TRUE(writeFile(readOnly, "read only"));
+    ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+    const std::pair<int, std::string> links[] = {
+        {3, target}, {4, "no such target"}, {8, readOnly}, {9, pipe}};
+    for (const auto& [month, to] : links) {
+        ASSERT_EQ(unlink(page(month).c_str()), 0);
+        ASSERT_EQ(symlink(to.c_str(), page(month).c_str()), 0);
+    }
     ASSERT_EQ(link(page(5).c_str(), other.c_str()), 0);
     ASSERT_EQ(chmod(page(6).c_str(), 0640), 0);
+    ASSERT_EQ(chmod(page(7).c_str(), 0666), 0);
+    mode_t mask = umask(022);
 
-    ASSERT_TRUE(write(2024, 1).written());
+    WriteResult result = write(2024, 1);
+    umask(mask);
+    ASSERT_TRUE(result.written()) << result.month << " " << result.systemError;
     std::vector<std::string> expected = yearPages(2024, 1);
     for (int month = 0; month < kMonthsPerYear; ++month) {
         struct stat entry;
@@ -157,65 +170,90 @@ TEST_F(PageWriter, ReplacesThePageAndNotWhatItLinksTo) {
         EXPECT_EQ(readFile(page(month)), expected[month]) << month;
     }
     EXPECT_EQ(readFile(target), "the link's target");
+    EXPECT_EQ(readFile(readOnly), "read only");
     EXPECT_EQ(readFile(other), oldPage(5));
-    struct stat kept;
-    ASSERT_EQ(stat(page(6).c_str(), &kept), 0);
-    EXPECT_EQ(kept.st_mode & 07777, 0640u);
+    for (const auto& [month, bits] : {std::pair<int, unsigned>{6, 0640}, {7, 0666}}) {
+        struct stat kept;
+        ASSERT_EQ(stat(page(month).c_str(), &kept), 0);
+        EXPECT_EQ(kept.st_mode & 07777, bits) << month;
+    }
 }
 
-// What a killed run leaves is removed by the next run into the folder; a live run's file,
-// locked, and anything of the name that is not a plain file, are left alone.
-TEST_F(PageWriter, RemovesOnlyWhatEndedRunsLeft) {
-    std::string ended = scratch / ".monthwright-999999.tmp";
-    std::string live = scratch / ".monthwright-999998.tmp";
-    std::string linked = scratch / ".monthwright-999997.tmp";
-    std::string mine = scratch / ".monthwright-notes.tmp";
+// Another run writing into the folder, as a lock on it, in this process through a
+// descriptor of its own.
+class OtherRun {
+public:
+    explicit OtherRun(const std::string& folder)
+        : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        if (descriptor >= 0) flock(descriptor, LOCK_SH);
+    }
+    ~OtherRun() {
+        if (descriptor >= 0) close(descriptor);
+    }
+    OtherRun(const OtherRun&) = delete;
+    OtherRun& operator=(const OtherRun&) = delete;
+
+private:
+    int descriptor;
+};
+
+// What killed runs left is removed by the next run into the folder, unless another run
+// is writing there, whose files could not be told apart; anything of the name that is
+// not a plain file, and other names, are left alone.
+TEST_F(PageWriter, RemovesWhatEndedRunsLeftWhenNoOtherRunWrites) {
+    std::string ended = scratch.file(".monthwright-999999.tmp");
+    std::string second = scratch.file(".monthwright-999998-1.tmp");
+    std::string linked = scratch.file(".monthwright-999997.tmp");
+    std::string folder = scratch.file(".monthwright-999996.tmp");
+    std::string mine = scratch.file(".monthwright-notes.tmp");
     ASSERT_TRUE(writeFile(ended, "cut"));
-    ASSERT_TRUE(writeFile(live, "being written"));
+    ASSERT_TRUE(writeFile(second, "cut too"));
     ASSERT_TRUE(writeFile(mine, "a user's file"));
     ASSERT_EQ(symlink(mine.c_str(), linked.c_str()), 0);
-    int held = open(live.c_str(), O_RDONLY);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(flock(held, LOCK_EX), 0);
-
+    ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
+    {
+        OtherRun other(scratch.path());
+        ASSERT_TRUE(write(2024, 1).written());
+        EXPECT_EQ(namesIn(scratch.path()).size(), 12u + 5u) << "nothing removed";
+    }
     ASSERT_TRUE(write(2024, 1).written());
     std::vector<std::string> names = namesIn(scratch.path());
     EXPECT_EQ(std::count(names.begin(), names.end(), ".monthwright-999999.tmp"), 0);
-    EXPECT_EQ(readFile(live), "being written");
+    EXPECT_EQ(std::count(names.begin(), names.end(), ".monthwright-999998-1.tmp"), 0);
     EXPECT_EQ(readFile(mine), "a user's file");
     struct stat entry;
     EXPECT_EQ(lstat(linked.c_str(), &entry), 0);
+    EXPECT_EQ(lstat(folder.c_str(), &entry), 0);
     EXPECT_EQ(names.size(), 12u + 3u);
-    close(held);
 }
 
-// Another run's clean-up may take a temporary file between its creation and its lock, a
-// moment too short to hit from outside; here it is removed by hand, as the clean-up would
-// remove it. With all its bytes still kept, the page is made again and written whole;
-// a file larger than what is kept cannot be made again and fails, the page left as it was.
-TEST_F(PageWriter, TemporaryFileTakenBeforeItsLockIsMadeAgain) {
-    std::string temporary = scratch / (".monthwright-" + std::to_string(getpid()) + ".tmp");
-    PageReplacement small;
-    ASSERT_TRUE(small.open(page(0).c_str()));
-    ASSERT_TRUE(small.write("a whole page\r\n", 14));
-    ASSERT_EQ(unlink(temporary.c_str()), 0);
-    ASSERT_TRUE(small.commit()) << small.error();
-    EXPECT_EQ(readFile(page(0)), "a whole page\r\n");
-    EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"0.htm"});
+// A run's temporary file is safe while it writes, from a run that starts into the folder
+// meanwhile. So is another run's file of the name it would take (process ids repeat
+// across containers): it takes another name.
+TEST_F(PageWriter, ARunsTemporaryFileIsSafeWhileItWrites) {
+    std::string own = scratch.file(".monthwright-" + std::to_string(getpid()) + ".tmp");
+    OtherRun other(scratch.path());
+    ASSERT_TRUE(writeFile(own, "the other run's"));
+    PageFolder folder(directory.c_str(), false);
+    ASSERT_TRUE(folder.open());
+    PageReplacement first;
+    ASSERT_TRUE(first.open(folder, page(0).c_str())) << first.error();
+    ASSERT_TRUE(first.write("the first run's page\r\n", 22));
+    std::vector<std::string> during = namesIn(scratch.path());
+    std::sort(during.begin(), during.end());
+    std::string name = ".monthwright-" + std::to_string(getpid());
+    EXPECT_EQ(during, (std::vector<std::string>{name + "-1.tmp", name + ".tmp"}));
 
-    std::string large(kReplacementBufferSize + 1, 'x');
-    PageReplacement big;
-    ASSERT_TRUE(big.open(page(0).c_str()));
-    ASSERT_EQ(unlink(temporary.c_str()), 0);
-    EXPECT_FALSE(big.write(large.data(), large.size()));
-    EXPECT_EQ(big.error(), static_cast<unsigned long>(ENOENT));
-    big.abandon();
-    EXPECT_EQ(readFile(page(0)), "a whole page\r\n");
-    EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"0.htm"});
+    ASSERT_TRUE(write(2024, 1).written()) << "the run that starts meanwhile";
+    EXPECT_EQ(namesIn(scratch.path()).size(), 12u + 2u) << "both runs' files kept";
+    ASSERT_TRUE(first.commit()) << first.error();
+    EXPECT_EQ(readFile(page(0)), "the first run's page\r\n");
+    EXPECT_EQ(readFile(own), "the other run's");
+    EXPECT_EQ(namesIn(scratch.path()).size(), 12u + 1u);
 }
 
 TEST_F(PageWriter, MissingFolderFailsAtTheFirstPage) {
-    directory = scratch / "missing/";
+    directory = scratch.file("missing/");
     WriteResult result = write(2024, 1);
     EXPECT_EQ(result.failure, WriteFailure::kNotOpened);
     EXPECT_EQ(result.systemError, static_cast<unsigned long>(ENOENT));

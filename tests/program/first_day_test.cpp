@@ -55,7 +55,8 @@ TEST_F(GetFirstDay, IsTheSameInEveryLocale) {
     for (const LocaleCase& l : locales) {
         SCOPED_TRACE(l.locale);
         Launch launch = inLocale(l.locale);
-        ASSERT_EQ(localeSeenBy(launch).locale, l.id) << "the locale is not generated";
+        ASSERT_EQ(localeSeenBy(launch).locale, l.id)
+            << "0: no answer; another: the locale is not generated";
         ASSERT_TRUE(start(launch));
         for (const YearCase& c : years)
             expectFirstDay(c);

@@ -361,7 +361,8 @@ TEST_F(OutputDirectory, CharactersTheCodePageCannotHoldAreRefused) {
         const Case& c = cases[index];
         SCOPED_TRACE(std::string(c.locale) + ", case " + std::to_string(index));
         Launch launch = inLocale(c.locale);
-        ASSERT_EQ(localeSeenBy(launch).codePage, c.codePage) << "the locale is not generated";
+        ASSERT_EQ(localeSeenBy(launch).codePage, c.codePage)
+            << "0: no answer; another: the locale is not generated";
         ASSERT_TRUE(start(launch));
 
         std::wstring parent = scratch + std::to_wstring(index) + L"\\";

@@ -12,7 +12,7 @@ TEST(GenerateYearUnderFileSizeLimit, RemovesThePageItCouldNotFinish) {
     ScratchFolder directory("limit");
     OwnerWindow owner;
     MessageBoxes boxes;
-    EXPECT_EQ(generateYear(owner.handle(), 2024, 1, directory.path().c_str()), -1);
+    EXPECT_EQ(generateYear(owner.handle(), 2024, 1, wideOf(directory.path()).c_str()), -1);
     std::vector<ShownMessage> shown = boxes.shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Cannot write file " + directory.file("0.htm"));

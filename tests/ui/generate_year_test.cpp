@@ -25,7 +25,7 @@ class GenerateYearTest : public ::testing::Test {
 protected:
     Outcome generate(std::int32_t year, int firstWeekday, const std::string& directory) {
         MessageBoxes boxes;
-        int result = generateYear(owner.handle(), year, firstWeekday, directory.c_str());
+        int result = generateYear(owner.handle(), year, firstWeekday, wideOf(directory).c_str());
         return {result, boxes.shown()};
     }
 
