@@ -6,6 +6,8 @@
 #include "console/ascii_text.h"
 #include "console/weekday_name.h"
 #include "console/year_list.h"
+#include "pages/calendar.h"
+#include "planner/event_reader.h"
 
 namespace {
 
@@ -20,6 +22,9 @@ enum class OptionId : unsigned char {
     kWeekStart,
     kStartMonth,
     kLanguage,
+    kEvents,
+    kHolidays,
+    kTimeZone,
     kHelp,
     kVersion
 };
@@ -28,7 +33,15 @@ enum OptionFlags : unsigned char {
     kTakesValue = 1,
     // One of the print edition's own options, which make it without --print-edition.
     kMakesPrintEdition = 2,
+    // An option of the Linux program that this build refuses, with one message for all.
+    kNativeOnly = 4,
 };
+
+#ifdef _WIN32
+constexpr unsigned char kCalendarOption = kTakesValue | kMakesPrintEdition | kNativeOnly;
+#else
+constexpr unsigned char kCalendarOption = kTakesValue | kMakesPrintEdition;
+#endif
 
 // Adding an option is a row here and a case in Reader::apply.
 struct Option {
@@ -48,6 +61,9 @@ const Option kOptions[] = {
     {"week-start", 0, OptionId::kWeekStart, kTakesValue | kMakesPrintEdition},
     {"start-month", 0, OptionId::kStartMonth, kTakesValue | kMakesPrintEdition},
     {"lang", 0, OptionId::kLanguage, kTakesValue | kMakesPrintEdition},
+    {"events", 0, OptionId::kEvents, kCalendarOption},
+    {"holidays", 0, OptionId::kHolidays, kCalendarOption},
+    {"time-zone", 0, OptionId::kTimeZone, kCalendarOption},
     {"help", 'h', OptionId::kHelp, 0},
     {"version", 0, OptionId::kVersion, 0},
 };
@@ -157,6 +173,7 @@ private:
             if (next == arguments.size()) return fail(UsageError::kMissingValue, argument);
             value = arguments[next++];
         }
+        if (option->flags & kNativeOnly) return failOption(UsageError::kNativeOnly, typed);
         if (option->flags & kMakesPrintEdition) command.printEdition = true;
         apply(option->id, value, typed);
     }
@@ -196,6 +213,18 @@ private:
             command.languageOption = typed;
             command.languageAt = at;
             return;
+#ifndef _WIN32
+        case OptionId::kEvents:
+        case OptionId::kHolidays:
+            command.calendars.push_back({Text(value), id == OptionId::kHolidays});
+            if (calendarOption.empty()) calendarOption = typed;
+            return;
+        case OptionId::kTimeZone: command.timeZone = value; return;
+#else
+        case OptionId::kEvents:
+        case OptionId::kHolidays:
+        case OptionId::kTimeZone: return;
+#endif
         case OptionId::kHelp:
         case OptionId::kVersion:
             if (command.action == Action::kWrite)
@@ -229,7 +258,24 @@ private:
         if (command.weekNumbers && command.weekStart < 0) command.weekStart = 1;
         if (command.startMonth > 0 && command.years.back() == INT_MAX)
             return failOption(UsageError::kStartMonthPastLastYear, startMonthOption);
+#ifndef _WIN32
+        if (!command.calendars.empty()) checkCalendarYears();
+#endif
     }
+
+#ifndef _WIN32
+    // Calendar files need the real calendar: iCalendar has no year 0 or before, libical
+    // follows a rule no further than 2582, and a BYDAY rule cannot follow the weekdays
+    // that -d would give a year.
+    void checkCalendarYears() {
+        std::int32_t last = command.years.back() + (command.startMonth > 0 ? 1 : 0);
+        if (command.years.front() < kFirstEventYear || last > kLastEventYear)
+            return failOption(UsageError::kEventsNeedRealYears, calendarOption);
+        if (command.firstWeekday >= 0 &&
+            command.firstWeekday != gregorianFirstWeekday(command.years.front()))
+            return failOption(UsageError::kEventsNeedRealWeekday, calendarOption);
+    }
+#endif
 
     const std::vector<Text>& arguments;
     std::size_t next = 0;
@@ -240,6 +286,7 @@ private:
     bool sawRange = false;
     View startMonthOption;
     View firstDayOption; // "-d" or "--first-day", for its message
+    View calendarOption; // the first --events or --holidays, for its messages
 };
 
 } // namespace

@@ -30,6 +30,15 @@ enum class UsageError {
     kTooManyYears,           // yearCount says how many
     kFirstDayNeedsOneYear,   // badOption: the -d given, with several years or a range
     kStartMonthPastLastYear, // badOption: the --start-month given
+    kNativeOnly,             // badOption: an option that only the Linux program has
+    kEventsNeedRealYears,    // badOption: the first --events or --holidays given
+    kEventsNeedRealWeekday,  // badOption: the same, with a -d that is not the year's weekday
+};
+
+// A calendar file of --events or --holidays.
+template <class Char> struct CalendarArgument {
+    std::basic_string<Char> file; // "-": standard input
+    bool holidays;
 };
 
 template <class Char> struct Command {
@@ -74,6 +83,12 @@ template <class Char> struct Command {
     std::basic_string<Char> language;
     std::basic_string<Char> languageOption;
     std::size_t languageAt = 0;
+#ifndef _WIN32
+    // --events and --holidays, in their order on the line; --time-zone's zone, empty when
+    // not given.
+    std::vector<CalendarArgument<Char>> calendars;
+    std::basic_string<Char> timeZone;
+#endif
 };
 
 // Reads the arguments after the program's name. An argument that starts with "-" and a

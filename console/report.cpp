@@ -31,6 +31,15 @@ void reportUsageError(const Command<ArgumentChar>& command) {
             formatted(kConsoleTooManyYears, static_cast<long long>(command.yearCount)));
     case UsageError::kFirstDayNeedsOneYear: message = kConsoleFirstDayNeedsOneYear; break;
     case UsageError::kStartMonthPastLastYear: message = kConsoleStartMonthPastLastYear; break;
+#ifdef _WIN32
+    case UsageError::kNativeOnly: message = kConsoleNativeOnly; break;
+    case UsageError::kEventsNeedRealYears:
+    case UsageError::kEventsNeedRealWeekday: return;
+#else
+    case UsageError::kNativeOnly: return;
+    case UsageError::kEventsNeedRealYears: message = kConsoleEventsNeedRealYears; break;
+    case UsageError::kEventsNeedRealWeekday: message = kConsoleEventsNeedRealWeekday; break;
+#endif
     }
     // The option first where one is named, then the argument or its value.
     std::string option = shownText(command.badOption);

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "console/ascii_text.h"
+#ifndef _WIN32
+#include "console/calendar_files.h"
+#endif
 #include "console/language.h"
 #include "console/progress.h"
 #include "console/report.h"
@@ -132,11 +135,14 @@ void reportCannotWrite(const char* path, const WriteResult& result) {
 // The files of one year, in the order they are written; false when one failed, which it
 // has reported.
 // `print`: the print edition's, null for none; `monthPages`: false for the print edition
-// alone.
+// alone; natively `events`: what falls on the year's days, null for nothing.
 // Out of line: inlined into runCommand, GCC at -Oz makes the whole larger (by 272 bytes in
 // the Windows build, mingw-w64 GCC 12).
 __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeekday,
                                          bool monthPages, const PlannerOptions* print,
+#ifndef _WIN32
+                                         const PlannerEvents* events,
+#endif
                                          Progress& progress) {
     FolderFailure failure;
     if (!makeFolders(output.folder, failure)) {
@@ -170,6 +176,9 @@ __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeek
     std::string file = output.directory + kPrintEditionFile;
     SheetPlan plan;
     planSheets(output.year, weekday, *print, plan); // the command's options plan any year
+#ifndef _WIN32
+    if (events) placeEvents(*events, plan);
+#endif
     PrintEdition edition(plan);
     WriteResult written = writeWholeFile(file.c_str(), edition);
     if (!written.written()) {
@@ -211,6 +220,12 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
     if (!checkOutputs(command, folder)) return kUsageError;
     PlannerOptions print = printOptionsOf(command);
     if (!language.tag.empty()) print.language = &language;
+#ifndef _WIN32
+    // Every file read and placed for every year before anything is written.
+    std::vector<PlannerEvents> events;
+    if (!command.calendars.empty() && !loadCalendarEvents(command, events)) return kUsageError;
+    std::size_t yearIndex = 0;
+#endif
     Progress progress(static_cast<int>(command.years.size()), errorOutputIsTerminal(),
                       errorTerminalWidth());
     YearOutput output;
@@ -218,7 +233,11 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
         if (interrupted()) break;
         yearOutputOf(command, folder, year, output); // usable: checkOutputs said so
         if (!writeYear(output, command.firstWeekday, command.monthPages,
-                       command.printEdition ? &print : nullptr, progress))
+                       command.printEdition ? &print : nullptr,
+#ifndef _WIN32
+                       events.empty() ? nullptr : &events[yearIndex++],
+#endif
+                       progress))
             return kNotAllWritten;
         progress.yearWritten();
     }

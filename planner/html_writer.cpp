@@ -130,7 +130,9 @@ private:
             .append(" solid #000 }\r\n"
                     "tr.weekend td.day, tr.weekend td.weekday { font-weight: bold }\r\n"
                     "table.month tr.weekend td.rule { border-bottom-width: ");
-        appendMillimetres(style, sheet.weekendRule).append(" }\r\n");
+        appendMillimetres(style, sheet.weekendRule)
+            .append(" }\r\ndiv.events { max-width: 50%; overflow: hidden; font-size: ");
+        appendPoints(style, sheet.eventsFontSize).append(" }\r\n");
         if (sheet.weekGap > 0) {
             style.append("table.month tbody tr.apart { height: ");
             appendMillimetres(style, sheet.pitch + sheet.weekGap).append(" }\r\n");
@@ -144,7 +146,8 @@ private:
                      " line-height: 1; white-space: nowrap }\r\n"
                      "table.grid td.title { text-align: left; vertical-align: top;"
                      " font-weight: bold }\r\n"
-                     "table.grid td.weekend { font-weight: bold }\r\n");
+                     "table.grid td.weekend { font-weight: bold }\r\n"
+                     "table.grid td.event { text-decoration: underline }\r\n");
         if (plan.overview >= 0) {
             appendGridStyle(style, "overview", sheet.overview);
             style.append("div.overview { height: ");
@@ -256,8 +259,13 @@ private:
             for (int column = 0; column < kDaysPerWeek; ++column) {
                 int day = row * kDaysPerWeek + column - grid.firstColumn + 1;
                 bool inMonth = day >= 1 && day <= daysOf(grid.month);
-                bool weekend = plan.isWeekend(columnWeekday(grid, column));
-                week.append(inMonth && weekend ? "<td class=\"weekend\">" : "<td>");
+                bool weekend = plan.isWeekend(columnWeekday(grid, column)) ||
+                               (inMonth && (planned.daysOff >> day & 1u));
+                bool event = inMonth && (planned.daysWithEvents >> day & 1u);
+                week.append(!inMonth || !(weekend || event) ? "<td>"
+                            : !event                        ? "<td class=\"weekend\">"
+                            : !weekend                      ? "<td class=\"event\">"
+                                                            : "<td class=\"weekend event\">");
                 if (inMonth) week.appendNumber(day);
                 week.append("</td>");
             }
@@ -312,11 +320,12 @@ private:
         char bytes[kLineSize];
         BoundedText line(bytes);
         line.append("<tr");
-        if (planned.weekend || apart) {
+        bool weekend = planned.weekend || planned.dayOff; // a day off drawn as the weekend
+        if (weekend || apart) {
             line.append(" class=\"")
-                .append(planned.weekend && apart ? "weekend apart"
-                        : planned.weekend        ? "weekend"
-                                                 : "apart")
+                .append(weekend && apart ? "weekend apart"
+                        : weekend        ? "weekend"
+                                         : "apart")
                 .append("\"");
         }
         line.append(">");
@@ -330,7 +339,13 @@ private:
             .appendNumber(planned.day)
             .append("</td><td class=\"weekday\">");
         appendText(line, plan.language().weekdays[planned.weekday])
-            .append("</td><td class=\"rule\"></td></tr>");
+            .append("</td><td class=\"rule\">");
+        if (!planned.events.empty() || planned.eventsLeftOut > 0) {
+            appendText(line.append("<div class=\"events\">"), planned.events);
+            if (planned.eventsLeftOut > 0) line.append(" +").appendNumber(planned.eventsLeftOut);
+            line.append("</div>");
+        }
+        line.append("</td></tr>");
         return writeLine(line);
     }
 

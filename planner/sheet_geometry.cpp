@@ -128,6 +128,10 @@ SheetGeometry sheetGeometry(Paper paper, const LayoutNeeds& needs) {
     sheet.weekGap = needs.weeksApart ? 200 : 0;
     sheet.rule = 25;
     sheet.weekendRule = 60;
+    sheet.eventsFontSize = sheet.fontSize * 3 / 4;
+    sheet.eventsWidth = (sheet.ruleRight() - sheet.ruleLeft()) / 2;
+    // A unit is a Latin letter of 0.62 em, as unitsWidth takes it.
+    sheet.eventsUnits = sheet.eventsWidth * 100000 / (sheet.eventsFontSize * 3528 * 62);
     sheet.linesTop = sheet.top + sheet.headingHeight + sheet.headingGap;
     sheet.linesBottom = sheet.paper.height - sheet.bottom - kSlack;
     layOutOverview(sheet, needs, small);

@@ -50,6 +50,11 @@ struct SheetGeometry {
     int weekGap; // more room above a week's first day, when weeks are set apart
     int rule;    // the rule's thickness, and a weekend day's
     int weekendRule;
+    // A day's events, at the start of its rule in smaller type, within half of it: its
+    // width, and the units of planner/text_width.h that the plan's text takes there.
+    int eventsFontSize;
+    int eventsWidth;
+    int eventsUnits;
     // Each month begins its lines below the heading; no line lies below linesBottom.
     int linesTop;
     int linesBottom;

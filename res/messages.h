@@ -175,6 +175,69 @@ inline constexpr char kConsoleFolderTooLong[] =
 inline constexpr char kConsoleFolderNotInCodePage[] =
     "folder '%s' has characters that the system's code page (%u) cannot hold";
 
+#ifdef _WIN32
+// An option that only the Linux program has; %s is the option as typed.
+inline constexpr char kConsoleNativeOnly[] =
+    "%s: monthwright-pages.exe does not read calendar files; the Linux program does";
+#else
+// --events and --holidays: %s is the option as typed.
+inline constexpr char kConsoleEventsNeedRealYears[] =
+    "%s: calendar files go only with twelve months within the years 1 to 2582";
+inline constexpr char kConsoleEventsNeedRealWeekday[] =
+    "%s: calendar files go only with the year's own weekday, which -d does not give";
+// The planner's time zone: the name and where it came from (--time-zone, TZ or
+// /etc/localtime).
+inline constexpr char kConsoleUnknownPlannerZone[] =
+    "%s '%s': no such time zone; give an IANA name such as Europe/Berlin";
+// Natively, when the module that reads calendar files cannot be opened: the system's
+// words, and the Debian package that brings libical.
+inline constexpr char kConsoleEventsNeedModule[] =
+    "calendar files need the module monthwright-events.so, which cannot be opened (%s); "
+    "Debian's package %s brings the libical it links";
+// A calendar file that cannot be read: its name and the system's words.
+inline constexpr char kConsoleCannotReadCalendar[] = "cannot read %s: %s";
+inline constexpr char kConsoleCalendarTooLarge[] = "%s: larger than the 64 MiB this program reads";
+// A fault of a calendar file: its name, the line and what is wrong there; without a line
+// the file as a whole.
+inline constexpr char kConsoleCalendarFault[] = "%s:%d: %s";
+inline constexpr char kConsoleCalendarFileFault[] = "%s: %s";
+
+// What is wrong in a calendar file, after its name and line.
+inline constexpr char kEventNotICalendar[] =
+    "not an iCalendar file: it does not begin with BEGIN:VCALENDAR";
+inline constexpr char kEventEmpty[] = "not an iCalendar file: it is empty";
+inline constexpr char kEventNotUtf8[] = "not UTF-8 text";
+inline constexpr char kEventControl[] = "a control character, which a content line cannot hold";
+inline constexpr char kEventNoName[] = "not a content line: it begins with no property's name";
+inline constexpr char kEventNoColon[] = "not a content line: no colon after the name";
+inline constexpr char kEventBadParameter[] = "a parameter without its value, or an unclosed quote";
+// %s: the property's name.
+inline constexpr char kEventBadProperty[] = "%s is not a valid property";
+inline constexpr char kEventNotADate[] = "%s is not a date";
+inline constexpr char kEventNotADateTime[] = "%s is not a date and time";
+inline constexpr char kEventNotADuration[] = "%s is not a duration";
+inline constexpr char kEventBadRule[] = "%s is not a valid recurrence rule";
+// %s: the property's name, then the TZID.
+inline constexpr char kEventUnknownZone[] =
+    "%s: no time zone '%s' in the file's VTIMEZONEs, the system's zones or Windows' names";
+inline constexpr char kEventBadZone[] = "a VTIMEZONE without a TZID, or one libical cannot read";
+inline constexpr char kEventUtcWithZone[] = "%s is in UTC and names a TZID too";
+// %s: the component's name.
+inline constexpr char kEventNoEnd[] = "BEGIN:%s has no END:%s";
+inline constexpr char kEventWrongEnd[] = "END:%s ends no BEGIN:%s";
+inline constexpr char kEventOutsideCalendar[] = "a line outside BEGIN:VCALENDAR and END:VCALENDAR";
+inline constexpr char kEventNoStart[] = "VEVENT has no DTSTART";
+inline constexpr char kEventEndBeforeStart[] = "%s comes before DTSTART";
+inline constexpr char kEventEndAndDuration[] = "VEVENT has both DTEND and DURATION";
+inline constexpr char kEventMixedKinds[] =
+    "%s is a date where DTSTART has a time, or the other way";
+// The start of a rule's instances beyond what the program follows.
+inline constexpr char kEventTooManyInstances[] =
+    "RRULE: COUNT of more than 100000 instances, more than this program follows";
+inline constexpr char kEventTooSlow[] =
+    "RRULE: libical did not find this rule's instances within 10 seconds";
+#endif
+
 // Failures; the last %s is the system's description of the error.
 inline constexpr char kConsoleCannotWrite[] = "cannot write %s: %s";
 inline constexpr char kConsoleCannotCreateFolder[] = "cannot create folder %s: %s";
