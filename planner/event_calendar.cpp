@@ -45,10 +45,15 @@ public:
     bool read() {
         file.name = source.name;
         file.holidays = source.holidays;
+        // Not iCalendar at all: neither its lines nor its bytes are then worth naming.
+        std::string_view text = source.text;
+        if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+        if (text.empty()) return fail(0, kEventEmpty);
+        if (!isKind(std::string(text.substr(0, 15)), "BEGIN:VCALENDAR"))
+            return fail(1, kEventNotICalendar);
         std::vector<ContentLine> lines;
         ContentResult result = readContentLines(source.text, lines);
         if (result.fault != ContentFault::kNone) return contentFault(result);
-        if (lines.empty()) return fail(0, kEventEmpty);
         if (lines[0].name != "BEGIN" || !isKind(lines[0].value, "VCALENDAR"))
             return fail(lines[0].line, kEventNotICalendar);
         for (const ContentLine& line : lines) {
@@ -114,13 +119,16 @@ private:
         if (line.name == "BEGIN") return begin(line);
         if (line.name == "END") return end(line);
         if (stack.empty()) return fail(line.line, kEventOutsideCalendar);
+        bool inEvent = !zoneText && !inIgnored() && stack.back().kind == "VEVENT";
+        // The values that place an event, strictly, before libical reads them its way.
+        if (inEvent && !eventTime(line)) return false;
         // libical's own reading of the property: null for one it cannot take.
         icalproperty* property = icalproperty_new_from_string(line.text.c_str());
         if (!property) return fail(line.line, formattedText(kEventBadProperty, line.name.c_str()));
         bool read = true;
         if (zoneText) {
             zoneText->append(line.text).append("\r\n");
-        } else if (!inIgnored() && stack.back().kind == "VEVENT") {
+        } else if (inEvent) {
             read = eventProperty(line, property);
         } else if (stack.size() == 1 && line.name == "X-WR-TIMEZONE") {
             floatingZone = line.value;
@@ -264,7 +272,8 @@ private:
         return fail(line.line, formattedText(kEventBadRule, "RRULE"));
     }
 
-    bool eventProperty(const ContentLine& line, icalproperty* property) {
+    // DTSTART, DTEND, RECURRENCE-ID, EXDATE and RDATE; true for any other line.
+    bool eventTime(const ContentLine& line) {
         const std::string& name = line.name;
         if (name == "DTSTART") {
             hasStart = true;
@@ -281,6 +290,11 @@ private:
         }
         if (name == "EXDATE") return timeValues(line, Field::kExdate);
         if (name == "RDATE") return timeValues(line, Field::kRdate);
+        return true;
+    }
+
+    bool eventProperty(const ContentLine& line, icalproperty* property) {
+        const std::string& name = line.name;
         if (name == "DURATION") {
             event.duration = icaldurationtype_from_string(line.value.c_str());
             if (icaldurationtype_is_bad_duration(event.duration) || event.duration.is_neg)

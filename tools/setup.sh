@@ -23,8 +23,9 @@ windows="$build g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev"
 wine="wine wine32:i386 fonts-wine xvfb"
 # The driver's pictures of the window.
 pictures=imagemagick
-# ICU's headers for --lang (its library is opened when --lang asks for it).
-native="$build g++ help2man libicu-dev"
+# ICU's headers for --lang (its library is opened when --lang asks for it); libical for
+# --events and --holidays (the module that links it is opened only for them).
+native="$build g++ help2man libicu-dev libical-dev pkg-config"
 # Chromium's sandbox for a user who is not root, where the system gives it no namespaces
 # of its own (a chroot, or a kernel that keeps them from users).
 browser="chromium chromium-sandbox"
@@ -46,7 +47,7 @@ for group in "$@"; do
     all)
         packages="$packages $windows $wine $pictures xdotool $native googletest clang libclang-rt-dev
           xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xauth
-          opensp sgml-data w3c-sgml-lib python3-pefile locales
+          opensp sgml-data w3c-sgml-lib python3-pefile python3-recurring-ical-events locales
           dpkg-dev lintian groff-base file unzip
           $browser firefox-esr poppler-utils python3-pil fonts-dejavu-core fonts-noto-cjk $format"
         # The print checks' node packages need Node.js and npm; a Node.js from elsewhere
