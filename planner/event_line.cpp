@@ -86,7 +86,7 @@ EventLine eventLineOf(const std::vector<DayEventText>& events, int budget) {
             continue;
         }
         // The first that does not fit whole: as much of it as fits, if any of its summary.
-        std::string cut = cutAtWord(piece, before, budget - units - reserve - cutUnits);
+        std::string cut = cutAtWord(piece, before, budget - units - after - cutUnits);
         if (cut.size() > before) {
             line.text += cut + kCutMark;
             line.leftOut = count - at - 1;
