@@ -76,6 +76,14 @@ inline constexpr char kConsoleHelp[] =
     "                       year\n"
     "      --lang TAG       month and weekday names and headings in the language\n"
     "                       TAG, from the system's locale data (default: English)\n"
+#ifndef _WIN32
+    "      --events FILE    put the events of the iCalendar file FILE (- for\n"
+    "                       standard input) on their days; may be given again\n"
+    "      --holidays FILE  the same, each day of its events a day off, drawn as\n"
+    "                       the weekend; may be given again\n"
+    "      --time-zone ZONE place timed events in the IANA time zone ZONE\n"
+    "                       (default: TZ, else /etc/localtime, else UTC)\n"
+#endif
     "\n"
     "TAG is one of: af, am, az, be, bg, bn, bs, ca, cs, cy, da, de, de-AT, de-CH,\n"
     "el, en-US, en-GB, es, es-MX, et, eu, fi, fil, fr, fr-CA, ga, gl, gu, hi, hr,\n"
@@ -86,6 +94,13 @@ inline constexpr char kConsoleHelp[] =
     "(de-DE is de, zh-Hant is zh-TW, sr is sr-Cyrl). Right-to-left languages are not\n"
     "taken yet.\n"
     "\n"
+#ifndef _WIN32
+    "Calendar files go with the years 1 to 2582 and each year's own weekday (no -d\n"
+    "but the real one). Each day keeps half of its line free: its events stand at\n"
+    "the start in smaller type, all-day ones first, then by start time, cut with\n"
+    "\"...\" and the count of those left out.\n"
+    "\n"
+#endif
 #ifdef _WIN32
     "A folder's name must be one that this program can pass on exactly: every\n"
     "character one that the system's code page holds, and at most 259 bytes in it\n"
@@ -100,7 +115,9 @@ inline constexpr char kConsoleHelp[] =
     "  2  a usage error, a folder name this program cannot use, or a language the\n"
     "     system has no names for; nothing written\n";
 #else
-    "  2  a usage error, or a language the system has no names for; nothing written\n";
+    "  2  a usage error, a language the system has no names for, or a calendar\n"
+    "     file that cannot be read or has a fault (named with its line); nothing\n"
+    "     written\n";
 #endif
 
 inline constexpr char kConsoleTryHelp[] = "Try 'monthwright-pages --help' for more.";

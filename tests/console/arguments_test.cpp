@@ -327,7 +327,7 @@ TEST(ReadCommand, ChecksThePrintEditionsOptionsAsAWhole) {
 // each makes the print edition.
 TEST(ReadCommand, TakesTheCalendarFilesInTheirOrder) {
     Command<char> command = read({"--holidays", "h.ics", "--events=-", "--time-zone", "Asia/Tokyo",
-                                  "--EVENTS", "e.ics", "2025"});
+                                  "--events", "e.ics", "2025"});
     ASSERT_EQ(command.error, UsageError::kNone);
     EXPECT_TRUE(command.printEdition);
     ASSERT_EQ(command.calendars.size(), 3u);

@@ -24,6 +24,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in *libc6*) ;; *) fail "Depends does not come from dpkg-shlibdeps: $depends" ;; esac
 icu=$(dpkg-query -S "*/libicui18n.so.*" 2>/dev/null | sed -n "s/:$(dpkg --print-architecture): .*//p" | sort -u)
 case ", $depends," in *", $icu,"* | *", $icu "*) ;; *) fail "Depends lacks ICU's $icu: $depends" ;; esac
+# The calendar module links libical, which dpkg-shlibdeps finds in it: the release's.
+libical=$(dpkg-query -S "*/libical.so.3" 2>/dev/null | sed -n "s/:$(dpkg --print-architecture): .*//p" | sort -u)
+case ", $depends," in *", $libical,"* | *", $libical "*) ;; *) fail "Depends lacks libical's $libical: $depends" ;; esac
 echo "Depends: $depends"
 
 root=$scratch/root
@@ -63,4 +66,12 @@ status=0
 # ICU's names, from the library it opens only for --lang.
 "$program" --print-edition --lang pl -o "$scratch/pl" 2025 || fail "the installed program failed with --lang"
 grep -q "<h1>Stycze&#324; 2025</h1>" "$scratch/pl/print.htm" || fail "no Polish heading with --lang pl"
-echo "unpacked into $root: the program runs and writes this build's pages"
+# The program links no libical: the module that does is opened for --events alone, found
+# beside it in the unpacked tree.
+readelf -d "$program" | grep -q 'NEEDED.*libical' && fail "the program itself links libical"
+readelf -d "$root"/usr/lib/*/monthwright-pages/monthwright-events.so | grep -q 'NEEDED.*libical' ||
+    fail "the calendar module links no libical"
+printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20250704\r\nSUMMARY:Packaged\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' |
+    TZ=UTC "$program" --print-only --events - -o "$scratch/events" 2025 || fail "--events failed"
+grep -q '<div class="events">Packaged</div>' "$scratch/events/print.htm" || fail "no event with --events"
+echo "unpacked into $root: the program runs and writes this build's pages, and its calendar module"
