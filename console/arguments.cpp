@@ -22,6 +22,13 @@ enum class OptionId : unsigned char {
     kWeekStart,
     kStartMonth,
     kLanguage,
+    kWeekend,
+    kOverview,
+    kMiniCalendars,
+    kPdf,
+    kDevice,
+    kDuplex,
+    kTwoUp,
     kEvents,
     kHolidays,
     kTimeZone,
@@ -33,15 +40,13 @@ enum OptionFlags : unsigned char {
     kTakesValue = 1,
     // One of the print edition's own options, which make it without --print-edition.
     kMakesPrintEdition = 2,
-    // An option of the Linux program that this build refuses, with one message for all.
-    kNativeOnly = 4,
+    // One that makes print.pdf too, which the Linux build alone writes.
+    kMakesPdf = 4,
+    // One of calendar files, which the Linux build alone reads.
+    kReadsCalendars = 8,
 };
 
-#ifdef _WIN32
-constexpr unsigned char kCalendarOption = kTakesValue | kMakesPrintEdition | kNativeOnly;
-#else
-constexpr unsigned char kCalendarOption = kTakesValue | kMakesPrintEdition;
-#endif
+constexpr unsigned char kCalendarOption = kTakesValue | kMakesPrintEdition | kReadsCalendars;
 
 // Adding an option is a row here and a case in Reader::apply.
 struct Option {
@@ -61,6 +66,13 @@ const Option kOptions[] = {
     {"week-start", 0, OptionId::kWeekStart, kTakesValue | kMakesPrintEdition},
     {"start-month", 0, OptionId::kStartMonth, kTakesValue | kMakesPrintEdition},
     {"lang", 0, OptionId::kLanguage, kTakesValue | kMakesPrintEdition},
+    {"weekend", 0, OptionId::kWeekend, kTakesValue | kMakesPrintEdition},
+    {"overview", 0, OptionId::kOverview, kMakesPrintEdition},
+    {"mini-calendars", 0, OptionId::kMiniCalendars, kMakesPrintEdition},
+    {"pdf", 0, OptionId::kPdf, kMakesPrintEdition | kMakesPdf},
+    {"device", 0, OptionId::kDevice, kTakesValue | kMakesPrintEdition | kMakesPdf},
+    {"duplex", 0, OptionId::kDuplex, kMakesPrintEdition | kMakesPdf},
+    {"two-up", 0, OptionId::kTwoUp, kMakesPrintEdition | kMakesPdf},
     {"events", 0, OptionId::kEvents, kCalendarOption},
     {"holidays", 0, OptionId::kHolidays, kCalendarOption},
     {"time-zone", 0, OptionId::kTimeZone, kCalendarOption},
@@ -82,12 +94,36 @@ template <class Char> const Option* shortOption(Char name) {
     return nullptr;
 }
 
-// kA4OrLetter when `text` names none of the papers.
-template <class Char> Paper paperFromText(std::basic_string_view<Char> text) {
-    for (Paper paper : kNamedPapers) {
+// The paper of `papers` that `text` names, in any case; kA4OrLetter for none.
+template <class Char, std::size_t Count>
+Paper paperIn(std::basic_string_view<Char> text, const Paper (&papers)[Count]) {
+    for (Paper paper : papers) {
         if (isAsciiText(text, paperName(paper), LetterCase::kEither)) return paper;
     }
     return Paper::kA4OrLetter;
+}
+
+template <class Char> Paper paperFromText(std::basic_string_view<Char> text) {
+    return paperIn(text, kNamedPapers);
+}
+
+template <class Char> Paper deviceFromText(std::basic_string_view<Char> text) {
+    return paperIn(text, kDevices);
+}
+
+// Weekdays as --week-start takes them, separated by commas, or "none": a bit for each
+// (1 << weekday); -1 when a part is no weekday.
+template <class Char> int weekendFromText(std::basic_string_view<Char> text) {
+    if (isAsciiText(text, "none", LetterCase::kEither)) return 0;
+    int days = 0;
+    for (std::size_t start = 0;;) {
+        std::size_t comma = text.find(static_cast<Char>(','), start);
+        int weekday = weekdayFromText(text.substr(start, comma - start));
+        if (weekday < 0) return -1;
+        days |= 1 << weekday;
+        if (comma == text.npos) return days;
+        start = comma + 1;
+    }
 }
 
 // "-x..." with a letter after the dash; "-1", "-" and "" are years (good or bad).
@@ -173,8 +209,14 @@ private:
             if (next == arguments.size()) return fail(UsageError::kMissingValue, argument);
             value = arguments[next++];
         }
-        if (option->flags & kNativeOnly) return failOption(UsageError::kNativeOnly, typed);
         if (option->flags & kMakesPrintEdition) command.printEdition = true;
+#ifdef _WIN32
+        // Named, with where it can be done, rather than taken for an option unknown.
+        if (option->flags & kMakesPdf) return failOption(UsageError::kNoPdfHere, typed);
+        if (option->flags & kReadsCalendars) return failOption(UsageError::kNoCalendarsHere, typed);
+#else
+        if (option->flags & kMakesPdf) command.pdf = true;
+#endif
         apply(option->id, value, typed);
     }
 
@@ -196,7 +238,8 @@ private:
         case OptionId::kPaper:
             command.paper = paperFromText(value);
             if (command.paper == Paper::kA4OrLetter)
-                failOption(UsageError::kNotAPaper, typed, value);
+                return failOption(UsageError::kNotAPaper, typed, value);
+            paperOption = typed;
             return;
         case OptionId::kWeekNumbers: command.weekNumbers = true; return;
         case OptionId::kWeekStart:
@@ -212,6 +255,24 @@ private:
             command.language = value;
             command.languageOption = typed;
             command.languageAt = at;
+            return;
+        case OptionId::kWeekend:
+            command.weekend = weekendFromText(value);
+            if (command.weekend < 0) failOption(UsageError::kNotAWeekend, typed, value);
+            return;
+        case OptionId::kOverview: command.overview = true; return;
+        case OptionId::kMiniCalendars: command.miniCalendars = true; return;
+        case OptionId::kPdf: return;
+        case OptionId::kDevice:
+            command.device = deviceFromText(value);
+            if (command.device == Paper::kA4OrLetter)
+                return failOption(UsageError::kNotADevice, typed, value);
+            deviceOption = typed;
+            return;
+        case OptionId::kDuplex: command.duplex = true; return;
+        case OptionId::kTwoUp:
+            command.twoUp = true;
+            twoUpOption = typed;
             return;
 #ifndef _WIN32
         case OptionId::kEvents:
@@ -258,6 +319,12 @@ private:
         if (command.weekNumbers && command.weekStart < 0) command.weekStart = 1;
         if (command.startMonth > 0 && command.years.back() == INT_MAX)
             return failOption(UsageError::kStartMonthPastLastYear, startMonthOption);
+        if (command.device != Paper::kA4OrLetter && !paperOption.empty())
+            return failOption(UsageError::kDeviceAndPaper, deviceOption, paperOption);
+        PaperSize twoUp;
+        Paper sheets = command.device != Paper::kA4OrLetter ? command.device : command.paper;
+        if (command.twoUp && !twoUpPaperOf(sheets, twoUp))
+            return failOption(UsageError::kNoTwoUpPaper, twoUpOption);
 #ifndef _WIN32
         if (!command.calendars.empty()) checkCalendarYears();
 #endif
@@ -286,6 +353,9 @@ private:
     bool sawRange = false;
     View startMonthOption;
     View firstDayOption; // "-d" or "--first-day", for its message
+    View paperOption;
+    View deviceOption;
+    View twoUpOption;
     View calendarOption; // the first --events or --holidays, for its messages
 };
 

@@ -30,7 +30,12 @@ enum class UsageError {
     kTooManyYears,           // yearCount says how many
     kFirstDayNeedsOneYear,   // badOption: the -d given, with several years or a range
     kStartMonthPastLastYear, // badOption: the --start-month given
-    kNativeOnly,             // badOption: an option that only the Linux program has
+    kNotAWeekend,            // --weekend
+    kNotADevice,             // --device
+    kDeviceAndPaper,         // badOption: the --device given; badArgument: the --paper
+    kNoTwoUpPaper,           // badOption: the --two-up; badArgument: the --paper or --device
+    kNoPdfHere,              // Windows: badOption: the option that makes a PDF
+    kNoCalendarsHere,        // Windows: badOption: an option of calendar files
     kEventsNeedRealYears,    // badOption: the first --events or --holidays given
     kEventsNeedRealWeekday,  // badOption: the same, with a -d that is not the year's weekday
 };
@@ -83,6 +88,18 @@ template <class Char> struct Command {
     std::basic_string<Char> language;
     std::basic_string<Char> languageOption;
     std::size_t languageAt = 0;
+    // --weekend: the weekdays drawn as the weekend, a bit each (1 << weekday).
+    int weekend = 1 << 0 | 1 << 6;
+    // --overview, --mini-calendars.
+    bool overview = false;
+    bool miniCalendars = false;
+    // --pdf, or another option of the PDF: each year's print.pdf too (natively).
+    bool pdf = false;
+    // --device: the tablet whose screen the PDF fills; kA4OrLetter when not given.
+    Paper device = Paper::kA4OrLetter;
+    // --duplex, --two-up.
+    bool duplex = false;
+    bool twoUp = false;
 #ifndef _WIN32
     // --events and --holidays, in their order on the line; --time-zone's zone, empty when
     // not given.

@@ -186,6 +186,11 @@ LanguageLoad systemLanguageData(const LanguageEntry& entry, LanguageData& data,
             symbol(*functions, format, UDAT_STANDALONE_SHORT_WEEKDAYS, weekday + 1);
         data.shortWeekdays[weekday] =
             symbol(*functions, format, UDAT_STANDALONE_SHORTER_WEEKDAYS, weekday + 1);
+        // Two ideographs (Chinese 周日) are wider than a grid's cell: the narrow name (日)
+        // is as plain in those scripts.
+        std::u16string& name = data.shortWeekdays[weekday];
+        if (name.size() >= 2 && name[0] >= 0x2E80 && name[1] >= 0x2E80)
+            name = symbol(*functions, format, UDAT_STANDALONE_NARROW_WEEKDAYS, weekday + 1);
     }
     functions->close(format);
     data.upperCase = upperCase;

@@ -31,14 +31,18 @@ void reportUsageError(const Command<ArgumentChar>& command) {
             formatted(kConsoleTooManyYears, static_cast<long long>(command.yearCount)));
     case UsageError::kFirstDayNeedsOneYear: message = kConsoleFirstDayNeedsOneYear; break;
     case UsageError::kStartMonthPastLastYear: message = kConsoleStartMonthPastLastYear; break;
-#ifdef _WIN32
-    case UsageError::kNativeOnly: message = kConsoleNativeOnly; break;
-    case UsageError::kEventsNeedRealYears:
-    case UsageError::kEventsNeedRealWeekday: return;
-#else
-    case UsageError::kNativeOnly: return;
+    case UsageError::kNotAWeekend: message = kConsoleNotAWeekend; break;
+    case UsageError::kNoPdfHere: message = kConsoleNoPdfHere; break;
+#ifndef _WIN32
+    case UsageError::kNotADevice: message = kConsoleNotADevice; break;
+    case UsageError::kDeviceAndPaper: message = kConsoleDeviceAndPaper; break;
+    case UsageError::kNoTwoUpPaper: message = kConsoleNoTwoUpPaper; break;
     case UsageError::kEventsNeedRealYears: message = kConsoleEventsNeedRealYears; break;
     case UsageError::kEventsNeedRealWeekday: message = kConsoleEventsNeedRealWeekday; break;
+    case UsageError::kNoCalendarsHere: return; // only on Windows
+#else
+    case UsageError::kNoCalendarsHere: message = kConsoleNoCalendarsHere; break;
+    default: return; // only natively
 #endif
     }
     // The option first where one is named, then the argument or its value.

@@ -13,6 +13,11 @@
 #include "pages/calendar.h"
 #include "pages/page_file.h"
 #include "pages/page_writer.h"
+#ifndef _WIN32
+#include "console/print_pdf.h"
+#else
+class PrintPdf; // the PDF is written natively only
+#endif
 #include "planner/html_writer.h"
 #include "planner/sheet_plan.h"
 #include "res/messages.h"
@@ -85,6 +90,11 @@ PlannerOptions printOptionsOf(const Command<ArgumentChar>& command) {
     options.weekNumbers = command.weekNumbers;
     options.weekStart = command.weekStart;
     options.startMonth = command.startMonth;
+    options.weekend = static_cast<unsigned>(command.weekend);
+    options.overview = command.overview;
+    options.miniCalendars = command.miniCalendars;
+    options.duplex = command.duplex;
+    if (command.device != Paper::kA4OrLetter) options.paper = command.device;
     return options;
 }
 
@@ -140,6 +150,7 @@ void reportCannotWrite(const char* path, const WriteResult& result) {
 // the Windows build, mingw-w64 GCC 12).
 __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeekday,
                                          bool monthPages, const PlannerOptions* print,
+                                         PrintPdf* pdf,
 #ifndef _WIN32
                                          const PlannerEvents* events,
 #endif
@@ -186,6 +197,19 @@ __attribute__((noinline)) bool writeYear(const YearOutput& output, int firstWeek
         reportCannotWrite(file.c_str(), written);
         return false;
     }
+#ifndef _WIN32
+    // After print.htm, which a run without the PDF writes alone.
+    if (!pdf) return true;
+    file = output.directory + kPrintPdfFile;
+    written = pdf->write(file.c_str(), plan);
+    if (!written.written()) {
+        progress.end();
+        if (!pdf->reported()) reportCannotWrite(file.c_str(), written);
+        return false;
+    }
+#else
+    static_cast<void>(pdf);
+#endif
     return true;
 }
 
@@ -220,11 +244,24 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
     if (!checkOutputs(command, folder)) return kUsageError;
     PlannerOptions print = printOptionsOf(command);
     if (!language.tag.empty()) print.language = &language;
+    PrintPdf* pdf = nullptr;
 #ifndef _WIN32
-    // Every file read and placed for every year before anything is written.
+    // Every calendar file read and placed for every year before anything is written.
     std::vector<PlannerEvents> events;
     if (!command.calendars.empty() && !loadCalendarEvents(command, events)) return kUsageError;
     std::size_t yearIndex = 0;
+    // Its module opened, and its fonts found, before anything is written.
+    PdfSettings settings;
+    settings.twoUp = command.twoUp;
+    settings.creationTime = sourceDateEpoch();
+    PrintPdf printPdf(settings);
+    if (command.pdf) {
+        SheetPlan plan;
+        planSheets(command.years.front(), 0, print, plan);
+        if (!events.empty()) placeEvents(events.front(), plan);
+        if (!printPdf.open(plan)) return kUsageError;
+        pdf = &printPdf;
+    }
 #endif
     Progress progress(static_cast<int>(command.years.size()), errorOutputIsTerminal(),
                       errorTerminalWidth());
@@ -233,7 +270,7 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
         if (interrupted()) break;
         yearOutputOf(command, folder, year, output); // usable: checkOutputs said so
         if (!writeYear(output, command.firstWeekday, command.monthPages,
-                       command.printEdition ? &print : nullptr,
+                       command.printEdition ? &print : nullptr, pdf,
 #ifndef _WIN32
                        events.empty() ? nullptr : &events[yearIndex++],
 #endif

@@ -150,14 +150,18 @@ private:
                      "table.grid td.event { text-decoration: underline }\r\n");
         if (plan.overview >= 0) {
             appendGridStyle(style, "overview", sheet.overview);
-            style.append("div.overview { height: ");
+            // The grids in a table of their own, gaps as columns and rows of it, so that
+            // no browser's rounding moves one onto another line.
+            style.append("table.grids { table-layout: fixed; border-collapse: collapse;"
+                         " border-spacing: 0 }\r\ntable.grids td.grid { padding: 0;"
+                         " vertical-align: top }\r\ntable.grids col.grid { width: ");
+            appendMillimetres(style, sheet.overview.width())
+                .append(" }\r\ntable.grids col.gap { width: ");
+            appendMillimetres(style, sheet.overviewColumnGap)
+                .append(" }\r\ntable.grids tr.grids { height: ");
             appendMillimetres(style, sheet.overview.height())
-                .append("; page-break-inside: avoid }\r\ndiv.overview + div.overview {"
-                        " margin-top: ");
-            appendMillimetres(style, sheet.overviewRowGap)
-                .append(" }\r\ntable.overview { float: left }\r\n"
-                        "table.overview + table.overview { margin-left: ");
-            appendMillimetres(style, sheet.overviewColumnGap).append(" }\r\n");
+                .append("; page-break-inside: avoid }\r\ntable.grids tr.gap { height: ");
+            appendMillimetres(style, sheet.overviewRowGap).append(" }\r\n");
         }
         if (plan.options.miniCalendars) {
             appendGridStyle(style, "mini", sheet.mini);
@@ -201,17 +205,35 @@ private:
         char bytes[kLineSize];
         BoundedText line(bytes);
         appendSheetStart(line, index).append("<div class=\"heading\"><h1>");
-        appendHeading(line, plan.first).append(" - ");
-        appendHeading(line, plan.last).append("</h1></div>");
+        line.appendNumber(plan.overviewYears[0]);
+        if (plan.overviewYears[1] != plan.overviewYears[0])
+            line.append(" - ").appendNumber(plan.overviewYears[1]);
+        line.append("</h1></div>");
         if (!writeLine(line)) return false;
+        BoundedText columns(bytes);
+        columns.append("<table class=\"grids\">\r\n<colgroup>");
+        for (int column = 0; column < sheet.overviewColumns; ++column)
+            columns.append(column > 0 ? "<col class=\"gap\"><col class=\"grid\">"
+                                      : "<col class=\"grid\">");
+        columns.append("</colgroup>");
+        if (!writeLine(columns)) return false;
         for (std::size_t at = 0; at < page.grids.size(); ++at) {
             int column = static_cast<int>(at) % sheet.overviewColumns;
-            if (column == 0 && !writeText("<div class=\"overview\">\r\n")) return false;
-            if (!writeGrid(page.grids[at], "overview", false)) return false;
+            if (column == 0 && at > 0) {
+                BoundedText gap(bytes);
+                gap.append("<tr class=\"gap\"><td colspan=\"")
+                    .appendNumber(2 * sheet.overviewColumns - 1)
+                    .append("\"></td></tr>");
+                if (!writeLine(gap)) return false;
+            }
+            if (!writeText(column == 0 ? "<tr class=\"grids\"><td class=\"grid\">\r\n"
+                                       : "<td></td><td class=\"grid\">\r\n") ||
+                !writeGrid(page.grids[at], "overview", false) || !writeText("</td>"))
+                return false;
             bool rowEnds = column + 1 == sheet.overviewColumns || at + 1 == page.grids.size();
-            if (rowEnds && !writeText("</div>\r\n")) return false;
+            if (rowEnds && !writeText("</tr>\r\n")) return false;
         }
-        return writeText("</div>\r\n");
+        return writeText("</table>\r\n</div>\r\n");
     }
 
     // One grid, a table of its own: the month's heading, linked to its sheet, the
@@ -244,7 +266,7 @@ private:
         for (int column = 0; column < kDaysPerWeek; ++column) {
             int weekday = columnWeekday(grid, column);
             names.append(plan.isWeekend(weekday) ? "<td class=\"weekend\">" : "<td>");
-            appendText(names, shortWeekday(weekday)).append("</td>");
+            appendText(names, plan.language().gridWeekday(weekday)).append("</td>");
         }
         names.append("</tr>");
         if (!writeLine(names)) return false;
@@ -273,11 +295,6 @@ private:
             if (!writeLine(week)) return false;
         }
         return writeText("</table>\r\n");
-    }
-
-    const std::string& shortWeekday(int weekday) const {
-        const std::string& name = plan.language().shortWeekdays[weekday];
-        return name.empty() ? plan.language().weekdays[weekday] : name;
     }
 
     bool writeMonthSheet(const PlanSheet& page, int index) {

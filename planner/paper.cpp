@@ -19,20 +19,31 @@ const PaperEntry kPapers[] = {
     {"a5", "148mm 210mm", {14800, 21000}, true, {}},
     {"half-letter", "5.5in 8.5in", {13970, 21590}, true, {}},
     {"legal", "8.5in 14in", {21590, 35560}, false, {}},
-    // 1404 x 1872 at 226 ppi.
-    {"remarkable-2", "157.79mm 210.39mm", {15779, 21039}, true, {226, ToolbarSide::kLeft, 1000}},
-    // 1620 x 2160 at 229 ppi.
+    {"remarkable-2",
+     "157.79mm 210.39mm",
+     {15779, 21039},
+     true,
+     {226, 1404, 1872, ToolbarSide::kLeft, 1000}},
     {"remarkable-paper-pro",
      "179.69mm 239.58mm",
      {17969, 23958},
      true,
-     {229, ToolbarSide::kLeft, 1000}},
-    // 1404 x 1872 at 226 ppi.
-    {"supernote-a5x", "157.79mm 210.39mm", {15779, 21039}, true, {226, ToolbarSide::kTop, 1200}},
-    // 1860 x 2480 at 300 ppi.
-    {"kindle-scribe", "157.48mm 209.97mm", {15748, 20997}, true, {300, ToolbarSide::kTop, 1000}},
-    // 1404 x 1872 at 227 ppi.
-    {"boox-note-air-3", "157.10mm 209.47mm", {15710, 20947}, true, {227, ToolbarSide::kTop, 1000}},
+     {229, 1620, 2160, ToolbarSide::kLeft, 1000}},
+    {"supernote-a5x",
+     "157.79mm 210.39mm",
+     {15779, 21039},
+     true,
+     {226, 1404, 1872, ToolbarSide::kTop, 1200}},
+    {"kindle-scribe",
+     "157.48mm 209.97mm",
+     {15748, 20997},
+     true,
+     {300, 1860, 2480, ToolbarSide::kTop, 1000}},
+    {"boox-note-air-3",
+     "157.10mm 209.47mm",
+     {15710, 20947},
+     true,
+     {227, 1404, 1872, ToolbarSide::kTop, 1000}},
 };
 
 const PaperEntry& entryOf(Paper paper) { return kPapers[static_cast<int>(paper)]; }

@@ -35,6 +35,8 @@ enum class ToolbarSide { kNone, kLeft, kTop };
 
 struct Screen {
     int ppi; // 0 for paper
+    int pixelsAcross;
+    int pixelsDown;
     ToolbarSide toolbar;
     int toolbarWidth; // hundredths of a millimetre
 };

@@ -67,8 +67,15 @@ public:
         }
         pageWidth = size.width;
         pageHeight = size.height;
-        start(cairo_pdf_surface_create_for_stream(writeOut, &out, points(pageWidth),
-                                                  points(pageHeight)));
+        double across = points(pageWidth), down = points(pageHeight);
+        // A tablet's page is its screen to the pixel, which hundredths of a millimetre
+        // are not.
+        Screen screen = screenOf(plan.options.paper);
+        if (screen.ppi > 0 && !settings.twoUp) {
+            across = screen.pixelsAcross * 72.0 / screen.ppi;
+            down = screen.pixelsDown * 72.0 / screen.ppi;
+        }
+        start(cairo_pdf_surface_create_for_stream(writeOut, &out, across, down));
         describe();
         if (!settings.twoUp) {
             for (std::size_t at = 0; at < plan.sheets.size() && ok(); ++at)
@@ -95,7 +102,7 @@ public:
         std::vector<std::string> texts = {title(), "W0123456789"};
         for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
             texts.push_back(plan.language().weekdays[weekday]);
-            texts.push_back(shortWeekday(weekday));
+            texts.push_back(plan.language().gridWeekday(weekday));
         }
         for (const PlanSheet& planned : plan.sheets) {
             texts.push_back(heading(planned.month));
@@ -251,14 +258,16 @@ private:
         pango_cairo_show_layout(cr, layout);
     }
 
-    // A link over the area, to the sheet `target`.
-    void link(int target, double left, double top, double right, double bottom) {
+    // What is drawn between the two is a link to the sheet `target` (none for -1): its
+    // area is what is drawn, which Cairo measures on the page itself (a rectangle given
+    // in the tag is taken in another space by one Cairo release than by the next).
+    void beginLink(int target) {
         if (target < 0) return;
-        char attributes[160];
-        std::snprintf(attributes, sizeof attributes, "dest='%s' rect=[%.2f %.2f %.2f %.2f]",
-                      sheetName(target).c_str(), left, top, right - left, bottom - top);
-        cairo_tag_begin(cr, CAIRO_TAG_LINK, attributes);
-        cairo_tag_end(cr, CAIRO_TAG_LINK);
+        std::string attributes = "dest='" + sheetName(target) + "'";
+        cairo_tag_begin(cr, CAIRO_TAG_LINK, attributes.c_str());
+    }
+    void endLink(int target) {
+        if (target >= 0) cairo_tag_end(cr, CAIRO_TAG_LINK);
     }
 
     // The sheet's heading, its destination, linked to the overview when there is one.
@@ -266,12 +275,11 @@ private:
         const Type& style = type(sheet.headingFontSize, true);
         std::string name = "name='" + sheetName(index) + "'";
         cairo_tag_begin(cr, CAIRO_TAG_DEST, name.c_str());
-        double left = sheet.left + page->shift;
-        show(text, style, left, baselineIn(style, sheet.top, sheet.headingHeight / style.size),
-             Align::kLeft);
+        beginLink(target);
+        show(text, style, sheet.left + page->shift,
+             baselineIn(style, sheet.top, sheet.headingHeight / style.size), Align::kLeft);
+        endLink(target);
         cairo_tag_end(cr, CAIRO_TAG_DEST);
-        if (!ok()) return;
-        link(target, left, sheet.top, left + width(), sheet.top + sheet.headingHeight);
     }
 
     void drawMonth(const PlanSheet& planned, int index) {
@@ -311,14 +319,12 @@ private:
 
     void drawOverview(const PlanSheet& planned, int index) {
         page = &planned;
-        drawHeading(title(), index, -1);
+        std::string years = std::to_string(plan.overviewYears[0]);
+        if (plan.overviewYears[1] != plan.overviewYears[0])
+            years += " - " + std::to_string(plan.overviewYears[1]);
+        drawHeading(years, index, -1);
         for (const PlanGrid& grid : planned.grids)
             drawGrid(grid, sheet.overview);
-    }
-
-    const std::string& shortWeekday(int weekday) const {
-        const std::string& name = plan.language().shortWeekdays[weekday];
-        return name.empty() ? plan.language().weekdays[weekday] : name;
     }
 
     // A month's small grid, as the style sheet sets one: its heading at the top left,
@@ -326,10 +332,10 @@ private:
     void drawGrid(const PlanGrid& placed, const GridGeometry& geometry) {
         const MonthGrid& grid = placed.grid;
         double x = placed.x + page->shift, y = placed.y;
+        // The whole grid leads to its month.
+        beginLink(placed.target);
         const Type& titleStyle = type(geometry.titleFontSize, true);
         show(heading(grid.month), titleStyle, x, baselineIn(titleStyle, y, 1), Align::kLeft);
-        if (!ok()) return;
-        link(placed.target, x, y, x + geometry.width(), y + geometry.height());
         const Type& regular = type(geometry.fontSize, false);
         const Type& bold = type(geometry.fontSize, true);
         auto centre = [&](int column) {
@@ -341,8 +347,8 @@ private:
         };
         for (int column = 0; column < kDaysPerWeek; ++column) {
             int weekday = columnWeekday(grid, column);
-            show(shortWeekday(weekday), plan.isWeekend(weekday) ? bold : regular, centre(column),
-                 baseline(0), Align::kCentre);
+            show(plan.language().gridWeekday(weekday), plan.isWeekend(weekday) ? bold : regular,
+                 centre(column), baseline(0), Align::kCentre);
         }
         for (int row = 0; row < grid.rows && plan.options.weekNumbers; ++row)
             show(std::to_string(grid.weeks[row]), regular, x + geometry.weekColumn / 2.0,
@@ -354,6 +360,7 @@ private:
             show(std::to_string(day), marked ? bold : regular, centre(column),
                  baseline(gridRow(grid, day) + 1), Align::kCentre);
         }
+        endLink(placed.target);
     }
 
     // The twelve months, each leading to its first sheet.

@@ -13,6 +13,11 @@ struct PrintLanguage {
     std::string afterYear[kMonthsPerYear];
     std::string weekdays[kDaysPerWeek];      // abbreviated, 0 = Sunday
     std::string shortWeekdays[kDaysPerWeek]; // the shortest, for small calendar grids
+
+    // A grid's name of the weekday: the shortest, or the abbreviation where there is none.
+    const std::string& gridWeekday(int weekday) const {
+        return shortWeekdays[weekday].empty() ? weekdays[weekday] : shortWeekdays[weekday];
+    }
 };
 
 // English, with the names the twelve pages have.

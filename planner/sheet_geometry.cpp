@@ -8,7 +8,7 @@ namespace {
 constexpr int kEdge = 1200;
 constexpr int kPunchedEdge = 1800;
 // A tablet's screen needs no room for a printer or a punch, only for its toolbar.
-constexpr int kScreenEdge = 500;
+constexpr int kScreenEdge = 600;
 constexpr int kBeyondToolbar = 200;
 // What the browsers may round up over a sheet's height, kept free so that a month never
 // spills onto a sheet more.
@@ -28,7 +28,15 @@ constexpr int kHundredthsPerInch = 2540;
 // so that a name fits the column sized for it.
 int unitsWidth(int units, int fontSize) {
     // A point is 35.28 hundredths of a millimetre; the font size is in tenths of one.
-    return units * fontSize * 3528 / 1000 * 62 / 1000;
+    return units * fontSize * 3528 / 1000 * 62 / 100;
+}
+
+// The least whole number of the style sheet's pixels that holds `length`.
+int wholePixels(int length) {
+    int pixels = 0;
+    while (pixelPitch(pixels) < length)
+        ++pixels;
+    return pixelPitch(pixels);
 }
 
 // A type's size in tenths of a point that is `share` hundredths of `height`.
@@ -64,6 +72,9 @@ void layOutOverview(SheetGeometry& sheet, const LayoutNeeds& needs, bool small) 
     sheet.overviewRowGap = (height - rows * grid.height()) / (rows - 1);
     int type = typeFor(grid.rowHeight, 55);
     grid.fontSize = type < 100 ? type : 100;
+    // The weekday names fit their cells, at 7 pt or more.
+    int names = grid.cellWidth * 9 / 10 * 1000 / 3528 * 100 / (62 * needs.gridWeekdayUnits);
+    if (names < grid.fontSize) grid.fontSize = names > 70 ? names : 70;
     int title = grid.fontSize * 5 / 4;
     int fitting = gridWidth * 1000 / 3528 * 100 / (62 * needs.headingUnits);
     grid.titleFontSize = title < fitting ? title : fitting;
@@ -76,10 +87,12 @@ void layOutMinis(SheetGeometry& sheet, const LayoutNeeds& needs) {
     GridGeometry& grid = sheet.mini;
     grid.rowHeight = 280;
     grid.titleHeight = 350;
-    grid.cellWidth = 340;
-    grid.weekColumn = needs.weekNumbers ? 340 : 0;
     grid.fontSize = 65;
     grid.titleFontSize = 65;
+    // Two digits, or the widest weekday name, and a little room.
+    int names = unitsWidth(needs.gridWeekdayUnits, grid.fontSize) + 60;
+    grid.cellWidth = names > 340 ? names : 340;
+    grid.weekColumn = needs.weekNumbers ? 340 : 0;
     sheet.miniGap = 300;
     int both = 2 * grid.width() + sheet.miniGap;
     int heading = unitsWidth(needs.headingUnits, sheet.headingFontSize);
@@ -90,10 +103,10 @@ void layOutMinis(SheetGeometry& sheet, const LayoutNeeds& needs) {
     if (heading + 2 * sheet.miniGap + both <= room) {
         sheet.miniTop = sheet.top;
         int bottom = sheet.miniTop + grid.height() + kClear;
-        sheet.miniBand = bottom > sheet.linesTop ? bottom - sheet.linesTop : 0;
+        sheet.miniBand = bottom > sheet.linesTop ? wholePixels(bottom - sheet.linesTop) : 0;
     } else {
         sheet.miniTop = sheet.top + sheet.headingHeight + kClear;
-        sheet.miniBand = sheet.miniTop + grid.height() + kClear - sheet.linesTop;
+        sheet.miniBand = wholePixels(sheet.miniTop + grid.height() + kClear - sheet.linesTop);
     }
 }
 
@@ -125,13 +138,14 @@ SheetGeometry sheetGeometry(Paper paper, const LayoutNeeds& needs) {
     int weekday = unitsWidth(needs.weekdayUnits, sheet.fontSize);
     sheet.weekdayColumn = weekday > 1200 ? weekday : 1200;
     sheet.weekdayGap = 100;
-    sheet.weekGap = needs.weeksApart ? 200 : 0;
+    // Whole pixels too, so that no line below it falls between a browser's pixels.
+    sheet.weekGap = needs.weeksApart ? pixelPitch(8) : 0;
     sheet.rule = 25;
     sheet.weekendRule = 60;
     sheet.eventsFontSize = sheet.fontSize * 3 / 4;
     sheet.eventsWidth = (sheet.ruleRight() - sheet.ruleLeft()) / 2;
-    // A unit is a Latin letter of 0.62 em, as unitsWidth takes it.
-    sheet.eventsUnits = sheet.eventsWidth * 100000 / (sheet.eventsFontSize * 3528 * 62);
+    while (unitsWidth(sheet.eventsUnits + 1, sheet.eventsFontSize) <= sheet.eventsWidth)
+        ++sheet.eventsUnits;
     sheet.linesTop = sheet.top + sheet.headingHeight + sheet.headingGap;
     sheet.linesBottom = sheet.paper.height - sheet.bottom - kSlack;
     layOutOverview(sheet, needs, small);

@@ -88,6 +88,7 @@ struct LayoutNeeds {
     int weekdayUnits = 3;       // the widest weekday name (planner/text_width.h)
     bool miniCalendars = false; // the months before and after on each month's first sheet
     int headingUnits = 14;      // the widest heading, "September 2025"
+    int gridWeekdayUnits = 2;   // the widest of the grids' weekday names
 };
 
 // The layout of `paper`: the largest pitch, from narrow rule to wide rule, at which a

@@ -29,6 +29,8 @@ public:
         }
         plan.first = months[0];
         plan.last = months[kMonthsPerYear - 1];
+        plan.overviewYears[0] = plan.first.year;
+        plan.overviewYears[1] = plan.last.year;
         plan.geometry = sheetGeometry(options.paper, needs());
         plan.sheets.clear();
         plan.overview = -1;
@@ -56,6 +58,10 @@ private:
         for (const std::string& name : plan.language().weekdays) {
             int units = textWidthUnits(name);
             if (units > needs.weekdayUnits) needs.weekdayUnits = units;
+        }
+        for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
+            int units = textWidthUnits(plan.language().gridWeekday(weekday));
+            if (units > needs.gridWeekdayUnits) needs.gridWeekdayUnits = units;
         }
         for (const PlanMonth& month : months) {
             int units = textWidthUnits(plan.language().beforeYear[month.month]) +

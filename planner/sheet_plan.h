@@ -83,6 +83,10 @@ struct SheetPlan {
     int overview; // the index of the overview sheet; -1: none
     std::vector<PlanSheet> sheets;
 
+    // The overview's heading: its year, or the two years a start month spans, as
+    // "2025 - 2026", in any language.
+    std::int32_t overviewYears[2];
+
     const PrintLanguage& language() const { return options.language ? *options.language : english; }
     bool isWeekend(int weekday) const { return (options.weekend >> weekday & 1u) != 0; }
 };

@@ -140,7 +140,41 @@ inline constexpr char kConsoleNotAMonth[] =
     "September) in any case, or 1 to 12";
 inline constexpr char kConsoleNotAPaper[] =
     "%s '%s': not a paper; give a4, letter, a5, half-letter or legal";
+inline constexpr char kConsoleNotAWeekend[] =
+    "%s '%s': not weekend days; give weekdays as --week-start takes them, separated by "
+    "commas (sat,sun or fri,sat or sun), or none";
+#ifdef _WIN32
+// %s is the option as typed.
+inline constexpr char kConsoleNoPdfHere[] =
+    "%s: monthwright-pages.exe writes no PDF: print print.htm to PDF from the browser's "
+    "print dialog, or use the Linux build, which writes print.pdf itself";
+#else
+inline constexpr char kConsoleNoPdfHere[] = "";
+inline constexpr char kConsoleNotADevice[] =
+    "%s '%s': not a tablet; give remarkable-2, remarkable-paper-pro, supernote-a5x, "
+    "kindle-scribe or boox-note-air-3";
+// The first %s is the --device as typed, the second the --paper.
+inline constexpr char kConsoleDeviceAndPaper[] =
+    "%s takes the place of %s: a PDF for a tablet has its screen's size, not a paper's";
+// %s is the --two-up as typed.
+inline constexpr char kConsoleNoTwoUpPaper[] =
+    "%s goes only with --paper a5 or --paper half-letter: two of their sheets fill a page "
+    "of a4 or of letter";
+#endif
 inline constexpr char kConsoleEmptyFolder[] = "%s '%s': the output folder's name is empty";
+#ifndef _WIN32
+// print.pdf: the program's PDF module that cannot be opened (%s: why), a language whose
+// letters no installed font has (the tag, the text, the Debian package that brings such a
+// font), and a failure of the drawing itself (%s: Cairo's words).
+inline constexpr char kConsolePdfModuleMissing[] =
+    "the PDF needs this program's module monthwright-pdf.so, which cannot be opened: %s";
+inline constexpr char kConsoleNoFontFor[] =
+    "the PDF in '%s' needs a font with the letters of '%s', which no installed font has: "
+    "install %s";
+inline constexpr char kConsoleCjkFontPackage[] = "Debian's fonts-noto-cjk";
+inline constexpr char kConsoleOtherFontPackage[] = "Debian's fonts-noto-core";
+inline constexpr char kConsolePdfFailed[] = "cannot draw the PDF: %s";
+#endif
 // %s is the option as typed.
 inline constexpr char kConsoleStartMonthPastLastYear[] =
     "%s: twelve months from a month after January run past the year 2147483647";
@@ -193,8 +227,9 @@ inline constexpr char kConsoleFolderNotInCodePage[] =
     "folder '%s' has characters that the system's code page (%u) cannot hold";
 
 #ifdef _WIN32
-// An option that only the Linux program has; %s is the option as typed.
-inline constexpr char kConsoleNativeOnly[] =
+// An option of calendar files, which only the Linux program reads; %s is the option as
+// typed.
+inline constexpr char kConsoleNoCalendarsHere[] =
     "%s: monthwright-pages.exe does not read calendar files; the Linux program does";
 #else
 // --events and --holidays: %s is the option as typed.

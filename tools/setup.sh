@@ -23,9 +23,10 @@ windows="$build g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev"
 wine="wine wine32:i386 fonts-wine xvfb"
 # The driver's pictures of the window.
 pictures=imagemagick
-# ICU's headers for --lang (its library is opened when --lang asks for it); libical for
-# --events and --holidays (the module that links it is opened only for them).
-native="$build g++ help2man libicu-dev libical-dev pkg-config"
+# ICU's headers for --lang (its library is opened when --lang asks for it); Cairo's and
+# Pango's for the PDF module, libical's for the calendar module, with pkgconf to find
+# them (each module is opened only for its options).
+native="$build g++ help2man libicu-dev libcairo2-dev libpango1.0-dev libical-dev pkgconf"
 # Chromium's sandbox for a user who is not root, where the system gives it no namespaces
 # of its own (a chroot, or a kernel that keeps them from users).
 browser="chromium chromium-sandbox"
@@ -49,7 +50,8 @@ for group in "$@"; do
           xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xauth
           opensp sgml-data w3c-sgml-lib python3-pefile python3-recurring-ical-events locales
           dpkg-dev lintian groff-base file unzip
-          $browser firefox-esr poppler-utils python3-pil fonts-dejavu-core fonts-noto-cjk $format"
+          $browser firefox-esr poppler-utils python3-pil python3-pypdf strace
+          fonts-dejavu-core fonts-noto-cjk $format"
         # The print checks' node packages need Node.js and npm; a Node.js from elsewhere
         # (one that brings its own npm) is used as it is.
         if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then

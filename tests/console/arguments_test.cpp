@@ -392,7 +392,7 @@ TEST(ReadCommand, CalendarOptionsAreTheLinuxPrograms) {
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.arguments));
         Command<char> command = read(c.arguments);
-        EXPECT_EQ(command.error, UsageError::kNativeOnly);
+        EXPECT_EQ(command.error, UsageError::kNoCalendarsHere);
         EXPECT_EQ(command.badOption, c.option);
         EXPECT_EQ(command.errorAt, c.at);
     }

@@ -21,8 +21,11 @@ warnings=$(groff -man -ww -z "$manual" 2>&1)
 version=$("$program" --version | head -n 1)
 grep -q "^\.TH MONTHWRIGHT-PAGES \"1\" \"[^\"]*\" \"$version\"" "$manual" ||
     fail "the manual page does not name \"$version\""
+# The installed program finds its modules where they were installed.
+"$program" --print-only --pdf -o "$root/pdf" 2025 || fail "the installed program failed with --pdf"
+[ -s "$root/pdf/print.pdf" ] || fail "the installed program wrote no print.pdf"
 printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20250704\r\nSUMMARY:Found\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' |
     TZ=UTC "$program" --print-only --events - -o "$root/events" 2025 || fail "the installed program's --events failed"
 grep -q '<div class="events">Found</div>' "$root/events/print.htm" || fail "no event from the installed module"
-rm -rf "$root/events"
-echo "installed $installed; the manual page is clean and names $version; --events works"
+rm -rf "$root/pdf" "$root/events"
+echo "installed $installed; the manual page is clean and names $version; both modules open"

@@ -492,9 +492,8 @@ TEST(PlannerHtml, OverviewGridsOfTheTwelveMonths) {
         // Each month's heading leads back to the overview.
         std::vector<Sheet> sheets = sheetsOf(file);
         ASSERT_EQ(sheets.size(), 13u);
-        std::string last = kMonthTexts[(c.startMonth + 11) % 12] + " " +
-                           std::to_string(2025 + (c.startMonth + 11) / 12);
-        EXPECT_EQ(sheets[0].heading, kMonthTexts[c.startMonth] + " 2025 - " + last);
+        // The overview is headed by its year, or the two years from a start month on.
+        EXPECT_EQ(sheets[0].heading, c.startMonth == 0 ? "2025" : "2025 - 2026");
         for (std::size_t k = 1; k < sheets.size(); ++k)
             EXPECT_EQ(sheets[k].heading.find("<a href=\"#s0\">"), 0u) << sheets[k].heading;
     }

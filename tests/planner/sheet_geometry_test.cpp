@@ -58,7 +58,7 @@ TEST(SheetGeometry, TextFitsItsLineAndItsColumn) {
             EXPECT_LT(sheet.fontSize * 3528 / 1000 * 110 / 100 + 50 + sheet.weekendRule, 635);
             EXPECT_LT(sheet.headingFontSize * 3528 / 1000, sheet.headingHeight);
             // Half an em and a little more for each letter: "niedz." at 12 pt is 15 mm.
-            EXPECT_GE(sheet.weekdayColumn, units * sheet.fontSize * 3528 / 1000 * 6 / 100) << units;
+            EXPECT_GE(sheet.weekdayColumn, units * sheet.fontSize * 3528 / 1000 * 6 / 10) << units;
             EXPECT_GE(sheet.weekdayColumn, 1200);
             EXPECT_EQ(sheet.weekColumn > 0, needs.weekNumbers);
             EXPECT_EQ(sheet.ruleLeft(), sheet.left + sheet.weekColumn + sheet.dayColumn +

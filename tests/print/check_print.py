@@ -17,7 +17,16 @@ A4, Letter, A5, HalfLetter, Legal:
   chromium-pdf-PAPER               puppeteer-core page.pdf(), no header or footer, at
                                    --scale (1 unless given)
   firefox-pdf-PAPER                the same through WebDriver BiDi
+  program-pdf-PAPER                the program's own print.pdf (--pdf), PAPER also a
+                                   tablet's (Remarkable2, ... with --device)
 
+--overview, --mini-calendars and --weekend are passed on too: the overview's sheet must
+come first and hold the twelve months' grids, three across, each titled by its month, its
+columns the weekdays' short names from the week's first day (Monday without one), each day
+in its weekday's column and its week's row with its week number first, the weekend's days
+and names in bold; each month's first sheet the grids of the months before and after,
+above its lines. In Chromium's print and the program's PDF each grid links to its month's
+first sheet and each month's heading to the overview.
 Every sheet must be of the paper chosen and hold one month: its heading, then the month's
 days in order, each with its weekday (from Python's calendar) and, with --week-numbers,
 its week on each week's first day, each 1st and the first day of a month's second sheet
@@ -54,13 +63,28 @@ import unicodedata
 
 from PIL import Image
 
+import pdf_links
+import sheet_grids
+
 MM = 72 / 25.4  # PDF points per millimetre
+# The tablets of --device, as the program's own PDF is made for them: the screen's pixels
+# at its density, and the band its toolbar keeps (side, millimetres).
+DEVICES = {"remarkable-2": ("Remarkable2", 1404, 1872, 226, "left", 10),
+           "remarkable-paper-pro": ("RemarkablePaperPro", 1620, 2160, 229, "left", 10),
+           "supernote-a5x": ("SupernoteA5X", 1404, 1872, 226, "top", 12),
+           "kindle-scribe": ("KindleScribe", 1860, 2480, 300, "top", 10),
+           "boox-note-air-3": ("BooxNoteAir3", 1404, 1872, 227, "top", 10)}
 PAPERS = {"A4": (210.0, 297.0), "Letter": (215.9, 279.4), "A5": (148.0, 210.0),
           "HalfLetter": (139.7, 215.9), "Legal": (215.9, 355.6)}
 # Narrow rule and wide rule, and what a browser's rounding to its pixels may add.
 NARROW_RULE, WIDE_RULE, ROUNDING = 6.35, 8.7, 0.1
 # Where a month cannot fit one sheet at narrow rule, it runs onto a second.
-TWO_SHEET_PAPERS = {"A5", "HalfLetter"}
+TWO_SHEET_PAPERS = {"A5", "HalfLetter", "Remarkable2", "SupernoteA5X", "KindleScribe",
+                    "BooxNoteAir3"}
+# The program's PDF without --paper: as wide as A4 and as tall as Letter, to fit both.
+PAPERS["A4OrLetter"] = (210.0, 279.4)
+for _key, _w, _h, _ppi, _side, _band in DEVICES.values():
+    PAPERS[_key] = (_w * 25.4 / _ppi, _h * 25.4 / _ppi)
 # The sheet's own margins: the lowest a line lies is the bottom margin and what is kept for
 # the browsers' rounding above it.
 BOTTOM_MARGIN, KEPT_FOR_ROUNDING = 12.0, 3.0
@@ -111,6 +135,15 @@ LANGUAGES = {
     "zh-TW": (CHINESE_HEADING, ["週一", "週二", "週三", "週四", "週五", "週六", "週日"]),
     "sr-Latn": (lambda month, year: f"{SERBIAN_LATIN_MONTHS[month - 1]} {year}.",
                 ["pon", "uto", "sre", "čet", "pet", "sub", "ned"]),
+}
+# The grids' column names, from Monday, as ICU gives them (ICU 72 and 76 alike).
+SHORT_WEEKDAYS = {
+    "en": ["Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"],
+    "pl": ["pon", "wto", "śro", "czw", "pią", "sob", "nie"],
+    "ja": ["月", "火", "水", "木", "金", "土", "日"],
+    "zh-CN": ["一", "二", "三", "四", "五", "六", "日"],
+    "zh-TW": ["一", "二", "三", "四", "五", "六", "日"],
+    "hu": ["H", "K", "Sze", "Cs", "P", "Szo", "V"],
 }
 # Where Windows's data (Wine 8 and 10) names them otherwise.
 WINDOWS_LANGUAGES = dict(LANGUAGES, **{
@@ -235,6 +268,11 @@ def chromium_flags():
 
 def print_pdf(args, way, page, pdf, temp):
     kind, mode, paper = way.split("-")
+    if kind == "program":
+        # The program's own PDF, written beside print.htm.
+        if not os.path.isfile(pdf):
+            raise Failure("the program wrote no print.pdf")
+        return
     env = dict(os.environ, HOME=os.path.join(temp, "home"))
     os.makedirs(env["HOME"], exist_ok=True)
     if kind == "chromium" and mode == "default":
@@ -271,11 +309,23 @@ def words_by_page(pdf):
     return pages
 
 
-def bold_week_labels(pdf):
-    """The week labels set in bold, on each sheet: pdftohtml marks bold text with <b>."""
-    xml = run(["pdftohtml", "-xml", "-i", "-stdout", pdf], 60)
-    pages = re.findall(r"<page [^>]*>(.*?)</page>", xml, re.S)
-    return [re.findall(r"<b>[^<]*?(W\d\d)[^<]*</b>", body) for body in pages]
+def bold_boxes(pdf):
+    """For each sheet, the boxes (in points, from the top left) of the text set in bold:
+    pdftohtml marks bold text with <b>."""
+    xml = run(["pdftohtml", "-xml", "-i", "-zoom", "1", "-stdout", pdf], 60)
+    pages = []
+    for body in re.findall(r"<page [^>]*>(.*?)</page>", xml, re.S):
+        pages.append([(float(left), float(top), float(left) + float(width),
+                       float(top) + float(height))
+                      for top, left, width, height in re.findall(
+                          r'<text top="([\d.-]+)" left="([\d.-]+)" width="([\d.-]+)" '
+                          r'height="([\d.-]+)"[^>]*>(?:<a [^>]*>)?<b>', body)])
+    return pages
+
+
+def in_bold(word, boxes):
+    x, y = (word[0] + word[2]) / 2, (word[1] + word[3]) / 2
+    return any(x0 - 1 <= x <= x1 + 1 and y0 - 1 <= y <= y1 + 1 for x0, y0, x1, y1 in boxes)
 
 
 def lines_of(words):
@@ -322,6 +372,7 @@ class Expected:
 
     def __init__(self, args):
         self.paper = args.way.split("-")[-1]
+        self.way = args.way
         self.year = args.year
         self.scale = args.scale
         self.week_numbers = args.week_numbers
@@ -333,8 +384,17 @@ class Expected:
         names = WINDOWS_LANGUAGES if args.names == "windows" else LANGUAGES
         self.heading, self.weekdays = names[args.lang or "en"]
         # Without --paper the sheet is laid out to fit both A4 and Letter: as tall as Letter.
-        self.two_sheets = args.paper is not None and self.paper in TWO_SHEET_PAPERS
-        self.laid_out_height = PAPERS[self.paper][1] if args.paper else PAPERS["Letter"][1]
+        self.two_sheets = (args.paper is not None or args.device is not None) and \
+            self.paper in TWO_SHEET_PAPERS
+        self.laid_out_height = PAPERS[self.paper][1] if args.paper or args.device else \
+            PAPERS["Letter"][1]
+        self.overview = args.overview
+        self.minis = args.mini_calendars
+        self.weekend = weekend_of(args.weekend) if args.weekend is not None else {5, 6}
+        self.device = DEVICES[args.device] if args.device else None
+        # The grids' columns start on the week's first day, Monday without one.
+        self.grid_week_start = self.week_start if self.week_start is not None else 0
+        self.short_weekdays = SHORT_WEEKDAYS[args.lang or "en"]
         start = month_of(args.start_month) if args.start_month else 1
         self.months = [(args.year + (start - 1 + k) // 12, (start - 1 + k) % 12 + 1)
                        for k in range(12)]
@@ -358,6 +418,14 @@ class Expected:
 
     def day_off(self, day):
         return any(entry[2] for entry in self.events.get(day, []))
+
+    def bottom_margin(self):
+        """The sheet's own margin at its foot: 12 mm on paper, 5 mm on a tablet's screen."""
+        return 5 if self.device else BOTTOM_MARGIN
+
+    def clear_edge(self):
+        """How near an edge ink may come: 10 mm on paper, 5 mm on a tablet's screen."""
+        return 5 if self.device else 10
 
     def days(self, year, month):
         first = datetime.date(year, month, 1)
@@ -415,6 +483,11 @@ def week_number(day, start):
     new_year = datetime.date(day.year, 1, 1)
     week_one = new_year - datetime.timedelta((new_year.weekday() - start) % 7)
     return (first - week_one).days // 7 + 1
+
+
+def weekend_of(text):
+    """datetime's weekdays of a --weekend value."""
+    return set() if text.lower() == "none" else {weekday_of(day) for day in text.split(",")}
 
 
 def weekday_of(text):
@@ -502,25 +575,167 @@ def punch_marks(image_path, w_pt, h_pt):
     return marks
 
 
+def margin_problems(sheet, image, image_path, w_pt, h_pt, expected):
+    """Ink too near an edge, where a punch makes its holes, or where a tablet's toolbar is."""
+    problems = []
+    if expected.device:
+        marks = border_marks(image, w_pt, expected.clear_edge() - 0.2)
+        side, band = expected.device[4], expected.device[5]
+        px = image.size[0] / (w_pt / MM)
+        strip = (0, 0, int(band * px), image.size[1]) if side == "left" else \
+            (0, 0, image.size[0], int(band * px))
+        toolbar = sum(1 for value in image.crop(strip).getdata() if value < 128)
+        if toolbar:
+            problems.append(f"{sheet}: {toolbar} dark pixels in the toolbar's band")
+    else:
+        marks = border_marks(image, w_pt, 9.8)
+        holes = punch_marks(image_path, w_pt, h_pt)
+        if holes:
+            problems.append(f"{sheet}: {holes} dark pixels where a punch makes its holes")
+    if marks:
+        problems.append(f"{sheet}: {marks} dark pixels within {expected.clear_edge()} mm of an "
+                        f"edge")
+    return problems
+
+
+def grid_problems(title, words, bold, expected, year, month):
+    return sheet_grids.check_grid(words, bold, title, year, month, expected.grid_week_start,
+                                  expected.week_numbers, expected.weekend,
+                                  expected.short_weekdays, week_number)
+
+
+def neighbours(year, month):
+    """The months before and after (year, month)."""
+    before = (year - 1, 12) if month == 1 else (year, month - 1)
+    after = (year + 1, 1) if month == 12 else (year, month + 1)
+    return before, after
+
+
+def overview_problems(sheet, words, bold, expected):
+    """The overview: its heading, then the twelve months' grids, three across, in order."""
+    problems = []
+    first, last = expected.months[0], expected.months[-1]
+    title = str(first[0]) if first[0] == last[0] else f"{first[0]} - {last[0]}"
+    heading = sheet_grids.find_title(words, title)
+    if not heading:
+        return [f"{sheet}: no heading {title!r}"]
+    taken = list(heading)
+    titles = []
+    for year, month in expected.months:
+        found = sheet_grids.find_title(words, expected.heading(month, year), taken)
+        if not found:
+            return problems + [f"{sheet}: no grid of {expected.heading(month, year)!r}"]
+        taken += found
+        titles.append(found)
+    starts = [(min(w[0] for w in t), min(w[1] for w in t), max(w[3] for w in t)) for t in titles]
+    # Three across and four down, each row's grids left to right.
+    for k, (x, top, bottom) in enumerate(starts):
+        row, column = divmod(k, 3)
+        if column and not (abs(top - starts[k - 1][1]) < 1 * MM and x > starts[k - 1][0]):
+            problems.append(f"{sheet}: grid {k + 1} is not to the right of grid {k}")
+        if row and top <= starts[k - 3][2]:
+            problems.append(f"{sheet}: grid {k + 1} is not below grid {k - 2}")
+    for k, (year, month) in enumerate(expected.months):
+        x, top, bottom = starts[k]
+        right = starts[k + 1][0] if k % 3 < 2 else float("inf")
+        below = starts[k + 3][1] if k + 3 < 12 else float("inf")
+        inside = [w for w in words if w not in taken and x - MM <= sheet_grids.middle(w)[0] < right
+                  and bottom <= sheet_grids.middle(w)[1] < below]
+        problems += [f"{sheet}: {p}" for p in
+                     grid_problems(expected.heading(month, year), inside, bold, expected, year,
+                                   month)]
+    return problems
+
+
+def mini_problems(sheet, words, bold, expected, year, month, problems):
+    """The small grids of the months around (year, month) on its first sheet: checked, and
+    their words taken out of the sheet's; the sheet's other words, and the grids found."""
+    grids = []
+    for around in neighbours(year, month):
+        found = sheet_grids.find_title(words, expected.heading(around[1], around[0]),
+                                       [w for g in grids for w in g[1]])
+        if not found:
+            problems.append(f"{sheet}: no small calendar of "
+                            f"{expected.heading(around[1], around[0])!r}")
+            return words, 0
+        grids.append((around, found))
+    left = min(w[0] for w in grids[0][1]) - 0.5 * MM
+    split = min(w[0] for w in grids[1][1]) - 0.5 * MM
+    # The sheet's own heading, in large type, may reach past the grids' left edge.
+    heading = sheet_grids.find_title(words, expected.heading(month, year),
+                                     [w for _, found in grids for w in found]) or []
+    rest = lines_of([w for w in words if w[0] < left or w in heading])
+    lines_top = min(w[1] for w in rest[1]) if len(rest) > 1 else float("inf")
+    titles = [w for _, found in grids for w in found]
+    small = [w for w in words
+             if w[0] >= left and w[3] <= lines_top + 0.5 * MM and w not in heading]
+    for (around, found), (x0, x1) in zip(grids, [(left, split), (split, float("inf"))]):
+        inside = [w for w in small if w not in titles and x0 <= w[0] < x1]
+        problems += [f"{sheet}: {p}" for p in
+                     grid_problems(expected.heading(around[1], around[0]), inside, bold,
+                                   expected, *around)]
+    return [w for w in words if w not in small], 2
+
+
+def link_problems(links, all_words, month_pages, expected):
+    """Each grid leads to its month's first sheet, and each month's heading back to the
+    overview: a link is known by the heading in its area."""
+    problems = []
+    headings = {squeezed(expected.heading(m, y)): (y, m) for y, m in month_pages}
+    for (y, m), page in month_pages.items():
+        for around in neighbours(y, m):
+            headings.setdefault(squeezed(expected.heading(around[1], around[0])), around)
+    for number, page_links in enumerate(links):
+        words = all_words[number]
+        wanted = set()
+        if expected.overview and number == 0:
+            wanted = {month_pages[month] for month in month_pages}
+        elif number in month_pages.values():
+            year, month = next(k for k, v in month_pages.items() if v == number)
+            if expected.overview:
+                wanted.add(0)
+            if expected.minis:
+                wanted |= {month_pages[a] for a in neighbours(year, month) if a in month_pages}
+        found = set()
+        for (x0, y0, x1, y1), target in page_links:
+            inside = "".join(w[4] for line in lines_of(
+                [w for w in words if x0 - 1 <= sheet_grids.middle(w)[0] <= x1 + 1 and
+                 y0 - 1 <= sheet_grids.middle(w)[1] <= y1 + 1]) for w in line)
+            month = next((headings[h] for h in headings if h in squeezed(inside)), None)
+            if expected.overview and number > 0 and target == 0:
+                found.add(0)
+            elif month in month_pages and target == month_pages[month]:
+                found.add(target)
+            else:
+                problems.append(f"sheet {number + 1}: a link over {inside[:30]!r} leads to "
+                                f"sheet {target + 1 if target is not None else None}")
+        if wanted - found:
+            problems.append(f"sheet {number + 1}: no links to sheets "
+                            f"{sorted(t + 1 for t in wanted - found)}")
+    return problems
+
+
 def check_pdf(pdf, expected, temp, name):
     problems = []
     paper = expected.paper
     paper_w, paper_h = PAPERS[paper]
     count, sizes = page_sizes(pdf)
     planned = expected.sheets_at_full_size()
-    if expected.scale == 1 and count != len(planned):
-        raise Failure(f"{count} pages, not {len(planned)}")
-    if count < len(planned):
-        raise Failure(f"{count} pages, fewer than {len(planned)}")
+    first = 1 if expected.overview else 0  # the first month's sheet
+    if expected.scale == 1 and count != len(planned) + first:
+        raise Failure(f"{count} pages, not {len(planned) + first}")
+    if count < len(planned) + first:
+        raise Failure(f"{count} pages, fewer than {len(planned) + first}")
     for number, (w, h) in enumerate(sizes, 1):
         if abs(w - paper_w * MM) > 1.5 or abs(h - paper_h * MM) > 1.5:
             problems.append(f"sheet {number} is {w / MM:.1f} x {h / MM:.1f} mm, not {paper}")
     pages = words_by_page(pdf)
     if len(pages) != count:
         raise Failure(f"pdftotext found {len(pages)} pages")
-    for number, labels in enumerate(bold_week_labels(pdf), 1):
-        if labels:
-            problems.append(f"sheet {number}: week labels in bold: {labels[:4]}")
+    bold = bold_boxes(pdf)
+    # Chromium keeps a page's links, Firefox does not; the program's own PDF has them.
+    links = pdf_links.links_of(pdf) if not expected.way.startswith("firefox") else None
+    month_pages = {}  # each month's first sheet, (year, month): page index
 
     prefix = os.path.join(temp, "sheet")
     run(["pdftoppm", "-r", str(DPI), "-gray", pdf, prefix], 120)
@@ -540,29 +755,42 @@ def check_pdf(pdf, expected, temp, name):
         image = Image.open(images[number]).convert("L")
         words = ink_boxes(pages[number], image, w_pt)
         sheets.append((w_pt, h_pt, image, words, lines_of(words)))
+    all_words = [sheet[3] for sheet in sheets]  # with the small calendars' words
 
     def heading_of(number):
         lines = sheets[number][4]
         return squeezed("".join(w[4] for w in lines[0])) if lines else ""
 
+    def bold_in(number):
+        return lambda word: in_bold(word, bold[number] if number < len(bold) else [])
+
+    grids_checked = 0
     for number in range(count):
         sheet = f"sheet {number + 1}"
         w_pt, h_pt, image, words, lines = sheets[number]
-        marks = border_marks(image, w_pt, 9.8)
-        if marks:
-            problems.append(f"{sheet}: {marks} dark pixels within 10 mm of an edge")
-        marks = punch_marks(images[number], w_pt, h_pt)
-        if marks:
-            problems.append(f"{sheet}: {marks} dark pixels where a punch makes its holes")
+        problems += margin_problems(sheet, image, images[number], w_pt, h_pt, expected)
         if not lines:
             problems.append(f"{sheet}: empty")
             continue
+        if number < first:
+            problems += overview_problems(sheet, words, bold_in(number), expected)
+            grids_checked += 12
+            continue
+        if expected.minis and not remaining and month_index + 1 < 12:
+            # The months around the one this sheet begins, in small grids above its lines.
+            year, month = expected.months[month_index + 1]
+            words, found = mini_problems(sheet, words, bold_in(number), expected, year, month,
+                                         problems)
+            grids_checked += found
+            lines = lines_of(words)
+            sheets[number] = (w_pt, h_pt, image, words, lines)
         heading = heading_of(number)
         if month_index + 1 < 12 and heading == squeezed(headings[month_index + 1]) and \
                 not remaining:
             month_index += 1
             year, month = expected.months[month_index]
             remaining = expected.days(year, month)
+            month_pages[(year, month)] = number
         elif not (month_index >= 0 and heading == squeezed(headings[month_index])):
             problems.append(f"{sheet}: heading {heading!r} where "
                             f"{headings[min(month_index + 1, 11)]!r} or more of "
@@ -571,10 +799,10 @@ def check_pdf(pdf, expected, temp, name):
         day_lines = lines[1:]
         days = remaining[:len(day_lines)]
         remaining = remaining[len(day_lines):]
-        if expected.scale == 1 and number < len(planned):
-            if days != planned[number][2]:
+        if expected.scale == 1 and number - first < len(planned):
+            if days != planned[number - first][2]:
                 problems.append(f"{sheet}: days {[d.day for d in days][:3]}... where "
-                                f"{[d.day for d in planned[number][2]][:3]}... belong")
+                                f"{[d.day for d in planned[number - first][2]][:3]}... belong")
         seen = [squeezed("".join(w[4] for w in line)) for line in day_lines]
         wanted = [expected.day_text(d) + squeezed(expected.events_text(d)) for d in days]
         # Events that do not fit their line: the start of them, cut with "…" (which the
@@ -600,6 +828,12 @@ def check_pdf(pdf, expected, temp, name):
         for day, line in zip(days, day_lines):
             if day in known and expected.week_label(day) and line[0][4] != f"W{known[day]:02d}":
                 problems.append(f"{sheet}: {day} in {line[0][4]}, not week {known[day]}")
+            # The day and its weekday in bold on the weekend, the week's number never.
+            weekend = day.weekday() in expected.weekend
+            if expected.week_label(day) and bold_in(number)(line[0]):
+                problems.append(f"{sheet}: the week label {line[0][4]} in bold")
+            if any(bold_in(number)(word) != weekend for word in line[-2:]):
+                problems.append(f"{sheet}: {day} {'not ' if weekend else ''}in bold")
         for x0, y0, x1, y1, *_ in words:
             edges.append(min(x0, y0, w_pt - x1, h_pt - y1) / MM)
         if day_lines:
@@ -607,8 +841,10 @@ def check_pdf(pdf, expected, temp, name):
             number_rights = {round(line[-2][2], 1) for line in day_lines}
             weekday_lefts = {round(line[-1][0], 1) for line in day_lines}
             week_lefts = {round(line[0][0], 1) for line in day_lines if len(line) == 3}
-            # Letters' ink starts a little way into their boxes, further at a larger scale.
-            column = 0.5 * MM * max(expected.scale, 1)
+            # Letters' ink starts a little way into their boxes, further at a larger scale,
+            # and in an ideograph (日 more than 月) further than in a Latin letter.
+            column = (1.0 if is_cjk("".join(expected.weekdays)) else 0.7) * MM * \
+                max(expected.scale, 1)
             if max(number_rights) - min(number_rights) > column:
                 problems.append(f"{sheet}: day numbers' right edges differ by "
                                 f"{(max(number_rights) - min(number_rights)) / MM:.2f} mm")
@@ -646,10 +882,13 @@ def check_pdf(pdf, expected, temp, name):
                 problems.append(f"{sheet}: rule {index + 1} is not under its day {days[index]}")
             day_starts.append(left / mm_px)
             edges.append(min(left, top, image_w - right, image_h - bottom) / mm_px)
-        bottoms = [r[1] / mm_px for r in day_rules]
+        # The pitch measured at the day numbers, placed exactly in the PDF, in the same font
+        # on every line; the rules, found on pixels, only to within one either way.
+        texts = [line[-2][5] / MM for line in day_lines]
         for index in range(1, len(days)):
-            step = bottoms[index] - bottoms[index - 1]
+            step = texts[index] - texts[index - 1]
             (gaps if expected.starts_week(days[index], False) else pitches).append(step)
+        bottoms = [r[1] / mm_px for r in day_rules]
         if notes_rules and (remaining or (day_rules and notes_rules[0][0] < day_rules[-1][1])):
             problems.append(f"{sheet}: rules across the sheet before the month's last day")
         if notes_rules:
@@ -661,10 +900,11 @@ def check_pdf(pdf, expected, temp, name):
         month_ends = not remaining and (number + 1 == count or heading_of(number + 1) != heading)
         if expected.scale == 1 and month_ends and rules:
             lowest = max(r[1] for r in rules) / mm_px
-            room.append(expected.laid_out_height - BOTTOM_MARGIN - lowest)
+            room.append(expected.laid_out_height - expected.bottom_margin() - lowest)
         thickness = [bottom - top + 1 for top, bottom, _, _ in day_rules]
-        weekend = [t for t, d in zip(thickness, days) if d.weekday() >= 5 or expected.day_off(d)]
-        other = [t for t, d in zip(thickness, days) if d.weekday() < 5 and not expected.day_off(d)]
+        off = [expected.day_off(d) or d.weekday() in expected.weekend for d in days]
+        weekend = [t for t, o in zip(thickness, off) if o]
+        other = [t for t, o in zip(thickness, off) if not o]
         # Scaled, the browsers snap both rules to whole pixels of their own: only the
         # thinnest weekend rule no thinner than the thickest other, and heavier overall.
         lighter = weekend and other and (
@@ -678,6 +918,8 @@ def check_pdf(pdf, expected, temp, name):
     if month_index != 11 or remaining:
         problems.append(f"the sheets end in {headings[max(month_index, 0)]!r}, "
                         f"{len(remaining)} days short, not after {headings[11]!r}")
+    if links is not None and (expected.overview or expected.minis):
+        problems += link_problems(links, all_words, month_pages, expected)
 
     scale = expected.scale
     if scale == 1 and pitches and (min(pitches) < NARROW_RULE - ROUNDING or
@@ -692,8 +934,10 @@ def check_pdf(pdf, expected, temp, name):
     if gaps and min(gaps) - max(pitches) < 1.5 * scale:
         problems.append(f"a week's first day {min(gaps):.2f} mm below the day before, "
                         f"not 1.5 mm more than the pitch {max(pitches):.2f} mm")
-    if notes_steps and pitches and (min(notes_steps) < min(pitches) - one_pitch or
-                                    max(notes_steps) > max(pitches) + one_pitch):
+    # The notes' rules found on pixels: two of them either way.
+    rule_pitch = one_pitch + 2 * 25.4 / DPI
+    if notes_steps and pitches and (min(notes_steps) < min(pitches) - rule_pitch or
+                                    max(notes_steps) > max(pitches) + rule_pitch):
         problems.append(f"notes lines {min(notes_steps):.2f} to {max(notes_steps):.2f} mm "
                         f"apart, not at the pitch {min(pitches):.2f} mm")
     if room and max(room) > KEPT_FOR_ROUNDING + max(pitches) + 0.5:
@@ -703,8 +947,9 @@ def check_pdf(pdf, expected, temp, name):
     if notes_starts and (max(notes_starts) - min(notes_starts) > 0.5 or
                          max(notes_starts) >= min(day_starts, default=1000)):
         problems.append("notes rules do not start at one column left of the days' rules")
-    if edges and min(edges) < 10:
-        problems.append(f"something printed {min(edges):.1f} mm from an edge, within 10 mm")
+    if edges and min(edges) < expected.clear_edge():
+        problems.append(f"something printed {min(edges):.1f} mm from an edge, within "
+                        f"{expected.clear_edge()} mm")
     if not problems:
         gap = f"; weeks' first lines {min(gaps):.2f} mm below" if gaps else ""
         notes = (f"; notes at {min(notes_steps):.2f} to {max(notes_steps):.2f} mm"
@@ -715,9 +960,13 @@ def check_pdf(pdf, expected, temp, name):
                   if event_shares else "")
         print(f"{name}: {count} sheets of {paper}{shares}; line pitch {min(pitches):.2f} to "
               f"{max(pitches):.2f} mm{gap}{notes}; day rules from {min(day_starts):.2f} mm; "
-              f"rules {min(other_rules)}-{max(other_rules)} px thick, at weekends "
-              f"{min(weekend_rules)}-{max(weekend_rules)} px ({DPI} dpi); "
-              f"nearest edge {min(edges):.1f} mm")
+              f"rules {min(other_rules)}-{max(other_rules)} px thick" +
+              (f", at weekends {min(weekend_rules)}-{max(weekend_rules)} px"
+               if weekend_rules else "") + f" ({DPI} dpi); "
+              f"nearest edge {min(edges):.1f} mm" +
+              (f"; {grids_checked} grids" if grids_checked else "") +
+              (f"; links checked" if links is not None and (expected.overview or
+                                                             expected.minis) else ""))
     return problems
 
 
@@ -735,6 +984,10 @@ def main():
     parser.add_argument("--start-month")
     parser.add_argument("--lang")
     parser.add_argument("--names", choices=["icu", "windows"], default="icu")
+    parser.add_argument("--overview", action="store_true")
+    parser.add_argument("--mini-calendars", action="store_true")
+    parser.add_argument("--weekend")
+    parser.add_argument("--device", choices=sorted(DEVICES))
     parser.add_argument("--events", action="store_true",
                         help="the checker's calendar files given to the generator")
     parser.add_argument("--scale", type=float, default=1)
@@ -747,12 +1000,17 @@ def main():
     if args.way.count("-") != 2 or paper not in PAPERS:
         parser.error(f"unknown way {args.way}")
 
+    if args.device and paper != DEVICES[args.device][0]:
+        parser.error(f"the way of --device {args.device} is program-pdf-{DEVICES[args.device][0]}")
     options = []
-    for option in ("paper", "week_start", "start_month", "lang"):
+    for option in ("paper", "week_start", "start_month", "lang", "weekend", "device"):
         if getattr(args, option) is not None:
             options += ["--" + option.replace("_", "-"), getattr(args, option)]
-    if args.week_numbers:
-        options.append("--week-numbers")
+    for flag in ("week_numbers", "overview", "mini_calendars"):
+        if getattr(args, flag):
+            options.append("--" + flag.replace("_", "-"))
+    if args.way.startswith("program-") and not args.device:
+        options.append("--pdf")
     if args.events:
         options.append("--events")
     if args.scale != 1:
