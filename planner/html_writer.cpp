@@ -40,10 +40,26 @@ BoundedText& appendText(BoundedText& line, std::string_view text) {
     return line;
 }
 
+// Events come from calendar files, which only the Linux build reads: the Windows build
+// draws none and carries nothing for them. Their style is written only where a plan has
+// them, so that a plan without writes the same file in both.
+#ifndef _WIN32
+#define MONTHWRIGHT_DRAWS_EVENTS 1
+#endif
+
 class HtmlWriter {
 public:
     HtmlWriter(PageOutput& out, const SheetPlan& plan)
-        : out(out), plan(plan), sheet(plan.geometry), columns(plan.options.weekNumbers ? 4 : 3) {}
+        : out(out), plan(plan), sheet(plan.geometry), columns(plan.options.weekNumbers ? 4 : 3) {
+#ifdef MONTHWRIGHT_DRAWS_EVENTS
+        for (const PlanSheet& page : plan.sheets) {
+            for (const PlanLine& line : page.lines)
+                events = events || !line.events.empty() || line.eventsLeftOut > 0;
+            for (const PlanGrid& grid : page.grids)
+                markedDays = markedDays || grid.daysWithEvents != 0;
+        }
+#endif
+    }
 
     bool write() {
         if (!writeHead() || !writeStyle()) return false;
@@ -130,9 +146,14 @@ private:
             .append(" solid #000 }\r\n"
                     "tr.weekend td.day, tr.weekend td.weekday { font-weight: bold }\r\n"
                     "table.month tr.weekend td.rule { border-bottom-width: ");
-        appendMillimetres(style, sheet.weekendRule)
-            .append(" }\r\ndiv.events { max-width: 50%; overflow: hidden; font-size: ");
-        appendPoints(style, sheet.eventsFontSize).append(" }\r\n");
+        appendMillimetres(style, sheet.weekendRule).append(" }\r\n");
+#ifdef MONTHWRIGHT_DRAWS_EVENTS
+        // Within half of the rule, however a browser sets the letters.
+        if (events) {
+            style.append("div.events { max-width: 50%; overflow: hidden; font-size: ");
+            appendPoints(style, sheet.eventsFontSize).append(" }\r\n");
+        }
+#endif
         if (sheet.weekGap > 0) {
             style.append("table.month tbody tr.apart { height: ");
             appendMillimetres(style, sheet.pitch + sheet.weekGap).append(" }\r\n");
@@ -146,8 +167,10 @@ private:
                      " line-height: 1; white-space: nowrap }\r\n"
                      "table.grid td.title { text-align: left; vertical-align: top;"
                      " font-weight: bold }\r\n"
-                     "table.grid td.weekend { font-weight: bold }\r\n"
-                     "table.grid td.event { text-decoration: underline }\r\n");
+                     "table.grid td.weekend { font-weight: bold }\r\n");
+#ifdef MONTHWRIGHT_DRAWS_EVENTS
+        if (markedDays) style.append("table.grid td.event { text-decoration: underline }\r\n");
+#endif
         if (plan.overview >= 0) {
             appendGridStyle(style, "overview", sheet.overview);
             // The grids in a table of their own, gaps as columns and rows of it, so that
@@ -281,13 +304,18 @@ private:
             for (int column = 0; column < kDaysPerWeek; ++column) {
                 int day = row * kDaysPerWeek + column - grid.firstColumn + 1;
                 bool inMonth = day >= 1 && day <= daysOf(grid.month);
-                bool weekend = plan.isWeekend(columnWeekday(grid, column)) ||
-                               (inMonth && (planned.daysOff >> day & 1u));
+                bool weekend = plan.isWeekend(columnWeekday(grid, column));
+#ifdef MONTHWRIGHT_DRAWS_EVENTS
+                // A day off as the weekend; a day with events underlined.
+                weekend = weekend || (inMonth && (planned.daysOff >> day & 1u));
                 bool event = inMonth && (planned.daysWithEvents >> day & 1u);
                 week.append(!inMonth || !(weekend || event) ? "<td>"
                             : !event                        ? "<td class=\"weekend\">"
                             : !weekend                      ? "<td class=\"event\">"
                                                             : "<td class=\"weekend event\">");
+#else
+                week.append(inMonth && weekend ? "<td class=\"weekend\">" : "<td>");
+#endif
                 if (inMonth) week.appendNumber(day);
                 week.append("</td>");
             }
@@ -337,7 +365,10 @@ private:
         char bytes[kLineSize];
         BoundedText line(bytes);
         line.append("<tr");
-        bool weekend = planned.weekend || planned.dayOff; // a day off drawn as the weekend
+        bool weekend = planned.weekend;
+#ifdef MONTHWRIGHT_DRAWS_EVENTS
+        weekend = weekend || planned.dayOff; // a day off drawn as the weekend
+#endif
         if (weekend || apart) {
             line.append(" class=\"")
                 .append(weekend && apart ? "weekend apart"
@@ -357,11 +388,14 @@ private:
             .append("</td><td class=\"weekday\">");
         appendText(line, plan.language().weekdays[planned.weekday])
             .append("</td><td class=\"rule\">");
+#ifdef MONTHWRIGHT_DRAWS_EVENTS
+        // At the start of the rule, in their box; the count of those left out after them.
         if (!planned.events.empty() || planned.eventsLeftOut > 0) {
             appendText(line.append("<div class=\"events\">"), planned.events);
             if (planned.eventsLeftOut > 0) line.append(" +").appendNumber(planned.eventsLeftOut);
             line.append("</div>");
         }
+#endif
         line.append("</td></tr>");
         return writeLine(line);
     }
@@ -379,6 +413,10 @@ private:
     const SheetPlan& plan;
     const SheetGeometry& sheet;
     int columns;
+#ifdef MONTHWRIGHT_DRAWS_EVENTS
+    bool events = false;     // a line with events
+    bool markedDays = false; // a grid with days of events
+#endif
 };
 
 } // namespace

@@ -41,6 +41,7 @@ void placeLine(const PlannerEvents& events, const DayEvents& today, int budget, 
 } // namespace
 
 void placeEvents(const PlannerEvents& events, SheetPlan& plan) {
+    layOutEvents(plan.geometry);
     std::map<Key, MonthEvents> months;
     for (const PlannerEvent& event : events.events) {
         if (event.day < 1 || event.day > kMostDaysInAMonth || event.summary < 0 ||

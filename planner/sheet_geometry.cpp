@@ -142,10 +142,6 @@ SheetGeometry sheetGeometry(Paper paper, const LayoutNeeds& needs) {
     sheet.weekGap = needs.weeksApart ? pixelPitch(8) : 0;
     sheet.rule = 25;
     sheet.weekendRule = 60;
-    sheet.eventsFontSize = sheet.fontSize * 3 / 4;
-    sheet.eventsWidth = (sheet.ruleRight() - sheet.ruleLeft()) / 2;
-    while (unitsWidth(sheet.eventsUnits + 1, sheet.eventsFontSize) <= sheet.eventsWidth)
-        ++sheet.eventsUnits;
     sheet.linesTop = sheet.top + sheet.headingHeight + sheet.headingGap;
     sheet.linesBottom = sheet.paper.height - sheet.bottom - kSlack;
     layOutOverview(sheet, needs, small);
@@ -167,4 +163,12 @@ SheetGeometry sheetGeometry(Paper paper, const LayoutNeeds& needs) {
         sheet.pitch = wider.pitch;
     }
     return sheet;
+}
+
+void layOutEvents(SheetGeometry& sheet) {
+    sheet.eventsFontSize = sheet.fontSize * 3 / 4;
+    sheet.eventsWidth = (sheet.ruleRight() - sheet.ruleLeft()) / 2;
+    sheet.eventsUnits = 0;
+    while (unitsWidth(sheet.eventsUnits + 1, sheet.eventsFontSize) <= sheet.eventsWidth)
+        ++sheet.eventsUnits;
 }

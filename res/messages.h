@@ -230,7 +230,7 @@ inline constexpr char kConsoleFolderNotInCodePage[] =
 // An option of calendar files, which only the Linux program reads; %s is the option as
 // typed.
 inline constexpr char kConsoleNoCalendarsHere[] =
-    "%s: monthwright-pages.exe does not read calendar files; the Linux program does";
+    "%s: only the Linux build reads calendar files, not monthwright-pages.exe";
 #else
 // --events and --holidays: %s is the option as typed.
 inline constexpr char kConsoleEventsNeedRealYears[] =

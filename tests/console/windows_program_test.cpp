@@ -131,12 +131,11 @@ TEST_F(ConsoleExe, UsageErrorsNameTheArgumentInUtf8) {
         {{L"1..10001"}, "10001 years named; one run writes at most 10000"},
         // The Linux program's calendar files, refused as such.
         {{L"--events", L"e.ics", L"2025"},
-         "--events: monthwright-pages.exe does not read calendar files; the Linux program does"},
+         "--events: only the Linux build reads calendar files, not monthwright-pages.exe"},
         {{L"--paper", L"a5", L"--holidays=h.ics", L"2025"},
-         "--holidays: monthwright-pages.exe does not read calendar files; the Linux program does"},
+         "--holidays: only the Linux build reads calendar files, not monthwright-pages.exe"},
         {{L"2025", L"--time-zone", L"Europe/Berlin"},
-         "--time-zone: monthwright-pages.exe does not read calendar files; the Linux program "
-         "does"},
+         "--time-zone: only the Linux build reads calendar files, not monthwright-pages.exe"},
     };
     for (const Case& c : cases) {
         ConsoleRun finished = run(c.arguments);
