@@ -92,35 +92,34 @@ const std::string* ContentLine::parameter(std::string_view wanted) const {
     return nullptr;
 }
 
-ContentResult readContentLines(std::string_view text, std::vector<ContentLine>& lines) {
-    lines.clear();
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    int number = 0;
-    ContentLine* current = nullptr;
-    auto finish = [&]() -> ContentResult {
-        if (!current) return {};
-        ContentFault fault = checkText(current->text);
-        if (fault == ContentFault::kNone) fault = split(*current);
-        if (fault != ContentFault::kNone) return {fault, current->line};
-        return {};
-    };
-    for (std::size_t at = 0; at < text.size();) {
+ContentReader::ContentReader(std::string_view text) : text(text) {
+    if (this->text.substr(0, 3) == "\xEF\xBB\xBF") this->text.remove_prefix(3);
+}
+
+bool ContentReader::next(ContentLine& line, ContentResult& result) {
+    result = {};
+    bool started = false;
+    while (at < text.size()) {
         std::size_t end = text.find('\n', at);
-        std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        std::size_t following = end == std::string_view::npos ? text.size() : end + 1;
         if (end == std::string_view::npos) end = text.size();
         std::string_view physical = text.substr(at, end - at);
         if (!physical.empty() && physical.back() == '\r') physical.remove_suffix(1);
-        at = next;
+        bool continues = !physical.empty() && (physical[0] == ' ' || physical[0] == '\t');
+        if (started && !continues) break; // the next content line begins here
+        at = following;
         ++number;
-        if (!physical.empty() && (physical[0] == ' ' || physical[0] == '\t') && current) {
-            current->text.append(physical.substr(1));
-            continue;
+        if (started) {
+            line.text.append(physical.substr(1));
+        } else if (!physical.empty()) {
+            line = ContentLine{number, {}, {}, {}, std::string(physical)};
+            started = true;
         }
-        if (ContentResult result = finish(); result.fault != ContentFault::kNone) return result;
-        current = nullptr;
-        if (physical.empty()) continue;
-        lines.push_back({number, {}, {}, {}, std::string(physical)});
-        current = &lines.back();
     }
-    return finish();
+    if (!started) return false;
+    ContentFault fault = checkText(line.text);
+    if (fault == ContentFault::kNone) fault = split(line);
+    if (fault == ContentFault::kNone) return true;
+    result = {fault, line.line};
+    return false;
 }

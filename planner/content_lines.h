@@ -35,7 +35,19 @@ struct ContentResult {
     int line = 0; // where the fault is
 };
 
-// The content lines of `text`; a byte order mark before the first is taken off. Lines
-// end with CR LF or LF; a line that begins with a blank or a tab continues the one before;
-// empty lines are passed over.
-ContentResult readContentLines(std::string_view text, std::vector<ContentLine>& lines);
+// The content lines of a text, one at a time: a byte order mark before the first is taken
+// off; lines end with CR LF or LF; a line that begins with a blank or a tab continues the
+// one before; empty lines are passed over. Only one content line is held at a time.
+class ContentReader {
+public:
+    explicit ContentReader(std::string_view text);
+
+    // The next content line into `line`; false at the end of the text, or at a fault,
+    // which `result` then holds.
+    bool next(ContentLine& line, ContentResult& result);
+
+private:
+    std::string_view text;
+    std::size_t at = 0;
+    int number = 0; // the physical lines read
+};

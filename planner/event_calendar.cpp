@@ -51,14 +51,15 @@ public:
         if (text.empty()) return fail(0, kEventEmpty);
         if (!isKind(std::string(text.substr(0, 15)), "BEGIN:VCALENDAR"))
             return fail(1, kEventNotICalendar);
-        std::vector<ContentLine> lines;
-        ContentResult result = readContentLines(source.text, lines);
-        if (result.fault != ContentFault::kNone) return contentFault(result);
-        if (lines[0].name != "BEGIN" || !isKind(lines[0].value, "VCALENDAR"))
-            return fail(lines[0].line, kEventNotICalendar);
-        for (const ContentLine& line : lines) {
+        ContentReader reader(text);
+        ContentLine line;
+        ContentResult result;
+        for (bool first = true; reader.next(line, result); first = false) {
+            if (first && (line.name != "BEGIN" || !isKind(line.value, "VCALENDAR")))
+                return fail(line.line, kEventNotICalendar);
             if (!readLine(line)) return false;
         }
+        if (result.fault != ContentFault::kNone) return contentFault(result);
         if (!stack.empty()) {
             const std::string& kind = stack.back().kind;
             return fail(stack.back().line, formattedText(kEventNoEnd, kind.c_str(), kind.c_str()));
@@ -304,12 +305,11 @@ private:
         }
         if (name == "RRULE") {
             if (!checkUntil(line)) return false;
-            event.rule = icalproperty_get_rrule(property);
-            if (event.rule.freq == ICAL_NO_RECURRENCE)
+            event.rule.reset(new icalrecurrencetype(icalproperty_get_rrule(property)));
+            if (event.rule->freq == ICAL_NO_RECURRENCE)
                 return fail(line.line, formattedText(kEventBadRule, name.c_str()));
-            if (event.rule.count > kMostCountedInstances)
+            if (event.rule->count > kMostCountedInstances)
                 return fail(line.line, kEventTooManyInstances);
-            event.hasRule = true;
             event.ruleLine = line.line;
             return true;
         }

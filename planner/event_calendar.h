@@ -32,8 +32,8 @@ struct CalendarEvent {
     EventTime end;
     bool hasDuration = false;
     struct icaldurationtype duration;
-    bool hasRule = false;
-    struct icalrecurrencetype rule;
+    // Held apart: libical's rule is nearly 3 KB of BY lists, most events have none.
+    std::unique_ptr<struct icalrecurrencetype> rule;
     std::vector<EventTime> rdates;
     std::vector<EventTime> exdates;
     bool hasRecurrenceId = false;

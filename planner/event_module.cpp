@@ -1,8 +1,9 @@
 // monthwright-events.so: the calendar files read and placed (planner/event_reader.h), and
 // a watch on the time it takes. libical has no bound of its own: a rule that can never
 // recur (FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30) keeps icalrecur_iterator_next searching
-// every second until the year 2582, within one call. So the reading has a limit of CPU
-// time, past which the program ends with the file and line it was placing.
+// every second until the year 2582, within one call. So the reading has a limit of time
+// (of the clock: rules are followed on several threads), past which the program ends
+// with the file and a line it was placing.
 #include <signal.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -30,7 +31,8 @@ void writeOut(const char* text) {
 void onTimeUp(int) {
     char digits[16];
     int length = 0;
-    for (unsigned line = static_cast<unsigned>(watch.line); length == 0 || line > 0; line /= 10)
+    for (unsigned line = static_cast<unsigned>(watch.line.load()); length == 0 || line > 0;
+         line /= 10)
         digits[length++] = static_cast<char>('0' + line % 10);
     char number[16];
     for (int at = 0; at < length; ++at)
@@ -38,7 +40,8 @@ void onTimeUp(int) {
     number[length] = '\0';
     writeOut(kConsoleName);
     writeOut(": ");
-    writeOut(watch.file ? watch.file : "");
+    const char* file = watch.file.load();
+    writeOut(file ? file : "");
     writeOut(":");
     writeOut(number);
     writeOut(": ");
@@ -52,17 +55,17 @@ public:
     TimeLimit() {
         struct sigaction action{};
         action.sa_handler = onTimeUp;
-        sigaction(SIGPROF, &action, &previous);
+        sigaction(SIGALRM, &action, &previous);
         struct itimerval limit{};
         limit.it_value.tv_sec = kMostSeconds;
-        setitimer(ITIMER_PROF, &limit, nullptr);
+        setitimer(ITIMER_REAL, &limit, nullptr);
     }
     TimeLimit(const TimeLimit&) = delete;
     TimeLimit& operator=(const TimeLimit&) = delete;
     ~TimeLimit() {
         struct itimerval none{};
-        setitimer(ITIMER_PROF, &none, nullptr);
-        sigaction(SIGPROF, &previous, nullptr);
+        setitimer(ITIMER_REAL, &none, nullptr);
+        sigaction(SIGALRM, &previous, nullptr);
     }
 
 private:

@@ -1,7 +1,10 @@
 #include "planner/event_placement.h"
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -36,6 +39,36 @@ struct icaltimetype icalTimeOf(std::int64_t wall, bool date) {
     return time;
 }
 
+bool recursWithinADay(const struct icalrecurrencetype& rule) {
+    return rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE ||
+           rule.freq == ICAL_HOURLY_RECURRENCE;
+}
+
+// The wall times of a rule of days or longer from `fromDay` to `toDay` (day numbers), in
+// order: libical's iterator, set on to `fromDay` when the rule has no COUNT (it keeps
+// the rule's step there), and nothing else of the program's, so that rules can be
+// followed side by side.
+std::vector<std::int64_t> ruleInstances(const struct icalrecurrencetype& rule,
+                                        const struct icaltimetype& start, std::int64_t fromDay,
+                                        std::int64_t toDay, std::atomic<int>& line, int ruleLine) {
+    std::vector<std::int64_t> walls;
+    line = ruleLine;
+    icalrecur_iterator* iterator = icalrecur_iterator_new(rule, start);
+    if (!iterator) return walls;
+    std::int64_t fromWall = fromDay * kSecondsPerDay;
+    if (rule.count == 0 && fromWall > wallSeconds(start))
+        icalrecur_iterator_set_start(iterator, icalTimeOf(fromWall, start.is_date));
+    for (;;) {
+        struct icaltimetype wall = icalrecur_iterator_next(iterator);
+        if (icaltime_is_null_time(wall)) break;
+        std::int64_t day = dayNumberOf(wall.year, wall.month, wall.day);
+        if (day > toDay) break;
+        if (day >= fromDay) walls.push_back(wallSeconds(wall));
+    }
+    icalrecur_iterator_free(iterator);
+    return walls;
+}
+
 class Placer {
 public:
     Placer(icaltimezone* zone, const PlannerSpan& span, PlannerEvents& placed,
@@ -51,18 +84,20 @@ public:
 
     void placeFile(const CalendarFile& file) {
         watch.file = file.name.c_str();
+        events = file.events.data();
         // The instances that RECURRENCE-ID takes from their rule, by UID.
         std::map<std::string, std::set<std::int64_t>> moved;
         for (const CalendarEvent& event : file.events) {
             if (event.hasRecurrenceId) moved[event.uid].insert(keyOf(event.recurrenceId));
         }
+        expandRules(file);
         for (const CalendarEvent& event : file.events) {
             ++eventNumber;
             watch.line = event.ruleLine;
+            current = &event;
             if (event.cancelled) continue;
             summary = -1;
             holidays = file.holidays;
-            current = &event;
             if (event.hasRecurrenceId) {
                 placeInstance(event.start.value.date
                                   ? icalTimeOf(wallSeconds(event.start.value), true)
@@ -76,6 +111,52 @@ public:
     }
 
 private:
+    // The window of days in which a rule's instances are looked for: far enough back for
+    // an instance that began before the first day but covers it, in any zone; far enough
+    // on for one that falls on the last day in the planner's.
+    std::int64_t fromDayOf(const CalendarEvent& event) const {
+        std::int64_t length = lengthOf(event);
+        return firstDay - (event.start.value.date ? length : length / kSecondsPerDay + 1) - 2;
+    }
+
+    // Every rule of days or longer followed first, on threads of their own: libical's
+    // iterator takes some microseconds an instance (Debian's steps through ICU's
+    // calendar), and the rules are independent of each other.
+    void expandRules(const CalendarFile& file) {
+        std::vector<std::size_t> rules;
+        for (std::size_t at = 0; at < file.events.size(); ++at) {
+            const CalendarEvent& event = file.events[at];
+            current = &event;
+            if (event.rule && !event.cancelled && !event.hasRecurrenceId &&
+                !recursWithinADay(*event.rule))
+                rules.push_back(at);
+        }
+        expanded.assign(file.events.size(), {});
+        std::vector<std::int64_t> fromDays(file.events.size());
+        for (std::size_t at : rules) {
+            current = &file.events[at];
+            fromDays[at] = fromDayOf(file.events[at]);
+        }
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            for (std::size_t k; (k = next++) < rules.size();) {
+                const CalendarEvent& event = file.events[rules[k]];
+                bool date = event.start.value.date;
+                expanded[rules[k]] =
+                    ruleInstances(*event.rule, icalTimeOf(wallSeconds(event.start.value), date),
+                                  fromDays[rules[k]], lastDay + 2, watch.line, event.ruleLine);
+            }
+        };
+        unsigned threads = std::min<std::size_t>(std::thread::hardware_concurrency(), 8);
+        threads = std::min<std::size_t>(threads, rules.size() / 64 + 1);
+        std::vector<std::thread> helpers;
+        for (unsigned k = 1; k < threads; ++k)
+            helpers.emplace_back(work);
+        work();
+        for (std::thread& helper : helpers)
+            helper.join();
+    }
+
     // An instance's identity among RECURRENCE-ID and EXDATE: its UTC time where it has a
     // zone, its wall time where it floats, its day where it is a date.
     std::int64_t keyOf(const EventTime& time) const {
@@ -171,7 +252,7 @@ private:
             if (excluded.empty() || excluded.count(keyOfInstance(wall)) == 0) placeInstance(wall);
         };
         struct icaltimetype start = icalTimeOf(wallSeconds(event.start.value), date);
-        if (!event.hasRule) {
+        if (!event.rule) {
             place(start);
         } else {
             placeRule(event, start, place);
@@ -182,12 +263,8 @@ private:
 
     template <class Place>
     void placeRule(const CalendarEvent& event, const struct icaltimetype& start, Place& place) {
-        const struct icalrecurrencetype& rule = event.rule;
-        std::int64_t length = lengthOf(event);
-        std::int64_t lengthDays = event.start.value.date ? length : length / kSecondsPerDay + 1;
-        // Far enough back for an instance that began before the first day but covers it,
-        // in any zone; far enough on for one that falls on the last day in the planner's.
-        std::int64_t fromDay = firstDay - lengthDays - 2;
+        const struct icalrecurrencetype& rule = *event.rule;
+        std::int64_t fromDay = fromDayOf(event);
         std::int64_t toDay = lastDay + 2;
         if (!icaltime_is_null_time(rule.until) &&
             dayNumberOf(rule.until.year, rule.until.month, rule.until.day) < fromDay)
@@ -197,13 +274,20 @@ private:
         // RFC 5545: DTSTART is the first instance, whether the rule gives it or not
         // (libical passes over one that its BY parts do not give).
         place(start);
+        if (!recursWithinADay(rule)) {
+            for (std::int64_t wall : expanded[static_cast<std::size_t>(&event - events)])
+                place(icalTimeOf(wall, start.is_date));
+            return;
+        }
         // A rule that recurs within a day goes on from the planner's next day once it has
         // an instance on one: a new iterator whose DTSTART is the rule's first time in step
-        // from there (libical's set_start loses the step of an INTERVAL, and takes as long
-        // as the iterations it passes over).
-        std::int64_t step = rule.freq == ICAL_SECONDLY_RECURRENCE   ? 1
-                            : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60
-                                                                    : 0;
+        // from there (libical's set_start loses the step of an INTERVAL within a day, and
+        // takes as long as the iterations it passes over). Not for HOURLY with BYHOUR,
+        // where libical passes over the first day's hours of a DTSTART they do not give.
+        std::int64_t step = rule.freq == ICAL_SECONDLY_RECURRENCE          ? 1
+                            : rule.freq == ICAL_MINUTELY_RECURRENCE        ? 60
+                            : rule.by_hour[0] == ICAL_RECURRENCE_ARRAY_MAX ? 3600
+                                                                           : 0;
         step *= rule.interval > 0 ? rule.interval : 1;
         bool skips = step > 0 && rule.count == 0;
         std::int64_t first = wallSeconds(start);
@@ -212,9 +296,9 @@ private:
             std::int64_t steps = wall > first ? (wall - first + step - 1) / step : 0;
             return icalrecur_iterator_new(rule, icalTimeOf(first + steps * step, false));
         };
-        icalrecur_iterator* iterator = skips && fromDay * kSecondsPerDay > first
-                                           ? from(fromDay * kSecondsPerDay)
-                                           : icalrecur_iterator_new(rule, start);
+        std::int64_t fromWall = fromDay * kSecondsPerDay;
+        icalrecur_iterator* iterator =
+            skips && fromWall > first ? from(fromWall) : icalrecur_iterator_new(rule, start);
         while (iterator) {
             struct icaltimetype wall = icalrecur_iterator_next(iterator);
             if (icaltime_is_null_time(wall)) break;
@@ -283,6 +367,9 @@ private:
     int summary = -1; // the current event's in `placed`, once placed
     bool holidays = false;
     const CalendarEvent* current = nullptr;
+    const CalendarEvent* events = nullptr; // the file's
+    // Each event's instances, in wall times, of a rule of days or longer.
+    std::vector<std::vector<std::int64_t>> expanded;
 };
 
 } // namespace

@@ -6,16 +6,17 @@
 // the next); an event shows once on a day however often it recurs there.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
 #include "planner/event_calendar.h"
 
-// What the module's watch names when a rule takes too long: the file and line being
-// placed.
+// What the module's watch names when a rule takes too long: the file and a line being
+// placed (one of those, where rules are followed side by side).
 struct PlacementWatch {
-    const char* volatile file = nullptr;
-    volatile int line = 0;
+    std::atomic<const char*> file{nullptr};
+    std::atomic<int> line{0};
 };
 
 // Each event of `files` onto the days of `span`, appended to `placed`; its summaries and

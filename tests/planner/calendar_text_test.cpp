@@ -12,6 +12,16 @@
 
 namespace {
 
+// Every content line of `text`, and the fault that stopped the reading.
+ContentResult readContentLines(std::string_view text, std::vector<ContentLine>& lines) {
+    ContentReader reader(text);
+    ContentLine line;
+    ContentResult result;
+    while (reader.next(line, result))
+        lines.push_back(line);
+    return result;
+}
+
 TEST(ContentLines, FoldedLinesJoinedWithTheirFirstLine) {
     std::vector<ContentLine> lines;
     ContentResult result = readContentLines(
