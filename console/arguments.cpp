@@ -49,8 +49,10 @@ enum OptionFlags : unsigned char {
 constexpr unsigned char kCalendarOption = kTakesValue | kMakesPrintEdition | kReadsCalendars;
 
 // Adding an option is a row here and a case in Reader::apply.
+// The name kept in the entry rather than pointed to: a pointer would be a relocation of
+// the Windows exe's.
 struct Option {
-    const char* longName;
+    char longName[15];
     char shortName; // 0: none
     OptionId id;
     unsigned char flags;
@@ -107,9 +109,11 @@ template <class Char> Paper paperFromText(std::basic_string_view<Char> text) {
     return paperIn(text, kNamedPapers);
 }
 
+#ifndef _WIN32 // the tablets' PDF is written natively only
 template <class Char> Paper deviceFromText(std::basic_string_view<Char> text) {
     return paperIn(text, kDevices);
 }
+#endif
 
 // Weekdays as --week-start takes them, separated by commas, or "none": a bit for each
 // (1 << weekday); -1 when a part is no weekday.
@@ -264,10 +268,12 @@ private:
         case OptionId::kMiniCalendars: command.miniCalendars = true; return;
         case OptionId::kPdf: return;
         case OptionId::kDevice:
+#ifndef _WIN32
             command.device = deviceFromText(value);
             if (command.device == Paper::kA4OrLetter)
                 return failOption(UsageError::kNotADevice, typed, value);
             deviceOption = typed;
+#endif
             return;
         case OptionId::kDuplex: command.duplex = true; return;
         case OptionId::kTwoUp:

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+// The texts kept in the entry itself rather than pointed to: a pointer would be a
+// relocation of the Windows exe's.
 struct LanguageEntry {
-    const char* tag;  // as the help lists it and the print edition's lang attribute: "de-AT"
-    const char* full; // with the script and the region that the tag implies: "de-Latn-AT"
+    char tag[8];   // as the help lists it and the print edition's lang attribute: "de-AT"
+    char full[12]; // with the script and the region that the tag implies: "de-Latn-AT"
 };
 
 // In an order that a shorter tag names the first of its language that fits it: "zh"

@@ -7,6 +7,7 @@
 #ifndef _WIN32
 #include "console/calendar_files.h"
 #endif
+#include "console/help.h"
 #include "console/language.h"
 #include "console/progress.h"
 #include "console/report.h"
@@ -225,7 +226,7 @@ ExitStatus show(const std::string& text) {
 
 ExitStatus runCommand(const Command<ArgumentChar>& command) {
     switch (command.action) {
-    case Action::kHelp: return show(kConsoleHelp);
+    case Action::kHelp: return show(helpText());
     case Action::kVersion:
         return show(std::string(kConsoleName) + " " VERSION_FULL_TEXT "\n" PROGRAM_COPYRIGHT "\n");
     case Action::kWrite: break;

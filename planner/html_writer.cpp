@@ -1,6 +1,7 @@
 #include "planner/html_writer.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 #include "pages/bounded_text.h"
@@ -104,87 +105,66 @@ private:
         style.append("<style type=\"text/css\">\r\n@page { ");
         if (const char* size = paperCssSize(plan.options.paper))
             style.append("size: ").append(size).append("; ");
-        style.append("margin: 0 }\r\nhtml, body { margin: 0; padding: 0 }\r\n"
-                     "body { color: #000; background: #fff; "
-                     "font-family: Arial, Helvetica, sans-serif; font-size: ");
-        appendPoints(style, sheet.fontSize).append(" }\r\ndiv.sheet { padding: 0 ");
-        appendMillimetres(style, sheet.right).append(" 0 ");
-        appendMillimetres(style, sheet.left).append(" }\r\n");
-        style.append("div.sheet + div.sheet { page-break-before: always }\r\n"
-                     "div.sheet { position: relative }\r\n"
-                     "a { color: #000; text-decoration: none }\r\n"
-                     "table.month { width: 100%; table-layout: fixed; border-collapse: separate;"
-                     " border-spacing: 0 }\r\n");
-        if (sheet.weekColumn > 0) {
-            style.append("table.month col.week { width: ");
-            appendMillimetres(style, sheet.weekColumn).append(" }\r\n");
-        }
-        style.append("table.month col.day { width: ");
-        appendMillimetres(style, sheet.dayColumn + sheet.dayGap)
-            .append(" }\r\ntable.month col.weekday { width: ");
-        appendMillimetres(style, sheet.weekdayColumn + sheet.weekdayGap).append(" }\r\n");
-        style.append("table.month thead td, div.heading { padding: ");
-        appendMillimetres(style, sheet.top).append(" 0 ");
-        appendMillimetres(style, sheet.headingGap).append(" 0; vertical-align: bottom }\r\n");
-        style.append("table.month tfoot td { height: ");
-        appendMillimetres(style, sheet.bottom)
-            .append("; padding: 0 }\r\nh1 { margin: 0; font-size: ");
-        appendPoints(style, sheet.headingFontSize).append("; line-height: ");
-        appendMillimetres(style, sheet.headingHeight)
-            .append("; white-space: nowrap }\r\ntable.month tbody tr { height: ");
-        appendMillimetres(style, sheet.pitch)
-            .append("; page-break-inside: avoid }\r\n"
-                    "table.month tbody td { padding: 0 0 0.5mm 0; vertical-align: bottom;"
-                    " line-height: 1.1;"
-                    " white-space: nowrap; overflow: hidden }\r\n"
-                    "table.month td.day { padding-right: ");
-        appendMillimetres(style, sheet.dayGap)
-            .append("; text-align: right }\r\ntable.month td.weekday { padding-right: ");
-        appendMillimetres(style, sheet.weekdayGap)
-            .append(" }\r\ntable.month td.rule { border-bottom: ");
-        appendMillimetres(style, sheet.rule)
-            .append(" solid #000 }\r\n"
-                    "tr.weekend td.day, tr.weekend td.weekday { font-weight: bold }\r\n"
-                    "table.month tr.weekend td.rule { border-bottom-width: ");
-        appendMillimetres(style, sheet.weekendRule).append(" }\r\n");
+        // \1 a measure in millimetres, \2 a type's size in points, each the next value.
+        fill(style,
+             "margin: 0 }\r\nhtml, body { margin: 0; padding: 0 }\r\n"
+             "body { color: #000; background: #fff; "
+             "font-family: Arial, Helvetica, sans-serif; font-size: \2 }\r\n"
+             "div.sheet { padding: 0 \1 0 \1 }\r\n"
+             "div.sheet + div.sheet { page-break-before: always }\r\n"
+             "div.sheet { position: relative }\r\n"
+             "a { color: #000; text-decoration: none }\r\n"
+             "table.month { width: 100%; table-layout: fixed; border-collapse: separate;"
+             " border-spacing: 0 }\r\n"
+             "col.week { width: \1 }\r\n"
+             "col.day { width: \1 }\r\n"
+             "col.weekday { width: \1 }\r\n"
+             "thead td, div.heading { padding: \1 0 \1 0; vertical-align: bottom }\r\n"
+             "tfoot td { height: \1; padding: 0 }\r\n"
+             "h1 { margin: 0; font-size: \2; line-height: \1; white-space: nowrap }\r\n"
+             "table.month tbody tr { height: \1; page-break-inside: avoid }\r\n"
+             // Below td.day's and td.weekday's, and the grids' own.
+             "tbody td { padding: 0 0 0.5mm 0; vertical-align: bottom;"
+             " line-height: 1.1; white-space: nowrap; overflow: hidden }\r\n"
+             "td.day { padding-right: \1; text-align: right }\r\n"
+             "td.weekday { padding-right: \1 }\r\n"
+             "td.rule { border-bottom: \1 solid #000 }\r\n"
+             "tr.weekend td.day, tr.weekend td.weekday { font-weight: bold }\r\n"
+             "tr.weekend td.rule { border-bottom-width: \1 }\r\n"
+             "table.month tbody tr.apart { height: \1 }\r\n"
+             "table.month tbody tr.band { height: \1 }\r\n"
+             "table.grid { border-collapse: collapse; table-layout: fixed }\r\n"
+             "table.grid td { padding: 0; text-align: center; vertical-align: middle;"
+             " line-height: 1; white-space: nowrap; overflow: visible }\r\n"
+             "table.grid td.title { text-align: left; vertical-align: top;"
+             " font-weight: bold }\r\n"
+             "table.grid td.weekend { font-weight: bold }\r\n",
+             {sheet.fontSize, sheet.right, sheet.left, sheet.weekColumn,
+              sheet.dayColumn + sheet.dayGap, sheet.weekdayColumn + sheet.weekdayGap, sheet.top,
+              sheet.headingGap, sheet.bottom, sheet.headingFontSize, sheet.headingHeight,
+              sheet.pitch, sheet.dayGap, sheet.weekdayGap, sheet.rule, sheet.weekendRule,
+              sheet.pitch + sheet.weekGap, sheet.miniBand});
 #ifdef MONTHWRIGHT_DRAWS_EVENTS
         // Within half of the rule, however a browser sets the letters.
         if (events) {
             style.append("div.events { max-width: 50%; overflow: hidden; font-size: ");
             appendPoints(style, sheet.eventsFontSize).append(" }\r\n");
         }
-#endif
-        if (sheet.weekGap > 0) {
-            style.append("table.month tbody tr.apart { height: ");
-            appendMillimetres(style, sheet.pitch + sheet.weekGap).append(" }\r\n");
-        }
-        if (plan.options.miniCalendars) {
-            style.append("table.month tbody tr.band { height: ");
-            appendMillimetres(style, sheet.miniBand).append(" }\r\n");
-        }
-        style.append("table.grid { border-collapse: collapse; table-layout: fixed }\r\n"
-                     "table.grid td { padding: 0; text-align: center; vertical-align: middle;"
-                     " line-height: 1; white-space: nowrap }\r\n"
-                     "table.grid td.title { text-align: left; vertical-align: top;"
-                     " font-weight: bold }\r\n"
-                     "table.grid td.weekend { font-weight: bold }\r\n");
-#ifdef MONTHWRIGHT_DRAWS_EVENTS
         if (markedDays) style.append("table.grid td.event { text-decoration: underline }\r\n");
 #endif
         if (plan.overview >= 0) {
             appendGridStyle(style, "overview", sheet.overview);
             // The grids in a table of their own, gaps as columns and rows of it, so that
             // no browser's rounding moves one onto another line.
-            style.append("table.grids { table-layout: fixed; border-collapse: collapse;"
-                         " border-spacing: 0 }\r\ntable.grids td.grid { padding: 0;"
-                         " vertical-align: top }\r\ntable.grids col.grid { width: ");
-            appendMillimetres(style, sheet.overview.width())
-                .append(" }\r\ntable.grids col.gap { width: ");
-            appendMillimetres(style, sheet.overviewColumnGap)
-                .append(" }\r\ntable.grids tr.grids { height: ");
-            appendMillimetres(style, sheet.overview.height())
-                .append("; page-break-inside: avoid }\r\ntable.grids tr.gap { height: ");
-            appendMillimetres(style, sheet.overviewRowGap).append(" }\r\n");
+            fill(style,
+                 "table.grids { table-layout: fixed; border-collapse: collapse;"
+                 " border-spacing: 0 }\r\ntable.grids td.grid { padding: 0;"
+                 " vertical-align: top }\r\ntable.grids col.grid { width: \1 }\r\n"
+                 "table.grids col.gap { width: \1 }\r\n"
+                 "table.grids tr.grids { height: \1; page-break-inside: avoid }\r\n"
+                 "table.grids tr.gap { height: \1 }\r\n",
+                 {sheet.overview.width(), sheet.overviewColumnGap, sheet.overview.height(),
+                  sheet.overviewRowGap});
         }
         if (plan.options.miniCalendars) {
             appendGridStyle(style, "mini", sheet.mini);
@@ -198,20 +178,37 @@ private:
         return style.whole() && out.write(style.text(), style.length());
     }
 
+    // `pattern` with each \1 the next of `values` in millimetres, each \2 in points, each
+    // \3 as a number.
+    static BoundedText& fill(BoundedText& text, const char* pattern,
+                             std::initializer_list<int> values) {
+        const int* value = values.begin();
+        for (const char* run = pattern; *run;) {
+            const char* end = run;
+            while (*end > '\3')
+                ++end;
+            text.append(run, static_cast<std::size_t>(end - run));
+            if (*end == '\1') appendMillimetres(text, *value++);
+            if (*end == '\2') appendPoints(text, *value++);
+            if (*end == '\3') text.appendNumber(*value++);
+            run = *end ? end + 1 : end;
+        }
+        return text;
+    }
+
     // A grid's measures, for the tables of class `name`.
     static void appendGridStyle(BoundedText& style, const char* name, const GridGeometry& grid) {
-        style.append("table.").append(name).append(" { width: ");
-        appendMillimetres(style, grid.width()).append(" }\r\ntable.").append(name);
-        style.append(" col { width: ");
-        appendMillimetres(style, grid.cellWidth).append(" }\r\ntable.").append(name);
-        style.append(" col.week { width: ");
-        appendMillimetres(style, grid.weekColumn).append(" }\r\ntable.").append(name);
-        style.append(" td { height: ");
-        appendMillimetres(style, grid.rowHeight).append("; font-size: ");
-        appendPoints(style, grid.fontSize).append(" }\r\ntable.").append(name);
-        style.append(" td.title { height: ");
-        appendMillimetres(style, grid.titleHeight).append("; font-size: ");
-        appendPoints(style, grid.titleFontSize).append(" }\r\n");
+        style.append("table.").append(name);
+        fill(style, " { width: \1 }\r\n", {grid.width()});
+        style.append("table.").append(name);
+        fill(style, " col { width: \1 }\r\n", {grid.cellWidth});
+        style.append("table.").append(name);
+        fill(style, " col.week { width: \1 }\r\n", {grid.weekColumn});
+        style.append("table.").append(name);
+        fill(style, " td { height: \1; font-size: \2 }\r\n", {grid.rowHeight, grid.fontSize});
+        style.append("table.").append(name);
+        fill(style, " td.title { height: \1; font-size: \2 }\r\n",
+             {grid.titleHeight, grid.titleFontSize});
     }
 
     bool writeSheet(const PlanSheet& page, int index) {
@@ -227,31 +224,26 @@ private:
     bool writeOverview(const PlanSheet& page, int index) {
         char bytes[kLineSize];
         BoundedText line(bytes);
-        appendSheetStart(line, index).append("<div class=\"heading\"><h1>");
-        line.appendNumber(plan.overviewYears[0]);
+        fill(appendSheetStart(line, index), "<div class=\"heading\"><h1>\3",
+             {plan.overviewYears[0]});
         if (plan.overviewYears[1] != plan.overviewYears[0])
-            line.append(" - ").appendNumber(plan.overviewYears[1]);
-        line.append("</h1></div>");
+            fill(line, " - \3", {plan.overviewYears[1]});
+        // Three columns of grids with gaps between, as columns of their own.
+        line.append("</h1></div>\r\n<table class=\"grids\">\r\n<colgroup><col class=\"grid\">");
+        for (int column = 1; column < sheet.overviewColumns; ++column)
+            line.append("<col class=\"gap\"><col class=\"grid\">");
+        line.append("</colgroup>");
         if (!writeLine(line)) return false;
-        BoundedText columns(bytes);
-        columns.append("<table class=\"grids\">\r\n<colgroup>");
-        for (int column = 0; column < sheet.overviewColumns; ++column)
-            columns.append(column > 0 ? "<col class=\"gap\"><col class=\"grid\">"
-                                      : "<col class=\"grid\">");
-        columns.append("</colgroup>");
-        if (!writeLine(columns)) return false;
         for (std::size_t at = 0; at < page.grids.size(); ++at) {
             int column = static_cast<int>(at) % sheet.overviewColumns;
-            if (column == 0 && at > 0) {
-                BoundedText gap(bytes);
-                gap.append("<tr class=\"gap\"><td colspan=\"")
-                    .appendNumber(2 * sheet.overviewColumns - 1)
-                    .append("\"></td></tr>");
-                if (!writeLine(gap)) return false;
-            }
-            if (!writeText(column == 0 ? "<tr class=\"grids\"><td class=\"grid\">\r\n"
-                                       : "<td></td><td class=\"grid\">\r\n") ||
-                !writeGrid(page.grids[at], "overview", false) || !writeText("</td>"))
+            BoundedText cell(bytes);
+            if (column == 0 && at > 0)
+                fill(cell, "<tr class=\"gap\"><td colspan=\"\3\"></td></tr>\r\n",
+                     {2 * sheet.overviewColumns - 1});
+            cell.append(column == 0 ? "<tr class=\"grids\"><td class=\"grid\">"
+                                    : "<td></td><td class=\"grid\">");
+            if (!writeLine(cell) || !writeGrid(page.grids[at], "overview", false) ||
+                !writeText("</td>"))
                 return false;
             bool rowEnds = column + 1 == sheet.overviewColumns || at + 1 == page.grids.size();
             if (rowEnds && !writeText("</tr>\r\n")) return false;
@@ -263,66 +255,59 @@ private:
     // weekdays' names, and a row for each week; `placed` puts it where the plan says.
     bool writeGrid(const PlanGrid& planned, const char* name, bool placed) {
         const MonthGrid& grid = planned.grid;
-        int columns = kDaysPerWeek + (plan.options.weekNumbers ? 1 : 0);
+        bool weeks = plan.options.weekNumbers;
         char bytes[kLineSize];
         BoundedText line(bytes);
         line.append("<table class=\"grid ").append(name).append("\"");
-        if (placed) {
-            line.append(" style=\"left: ");
-            appendMillimetres(line, planned.x).append("; top: ");
-            appendMillimetres(line, planned.y).append("\"");
-        }
-        line.append(">\r\n<colgroup>");
-        if (plan.options.weekNumbers) line.append("<col class=\"week\">");
-        line.append("<col span=\"7\"></colgroup>\r\n<tr><td class=\"title\" colspan=\"")
-            .appendNumber(columns)
-            .append("\">");
-        if (planned.target >= 0)
-            line.append("<a href=\"#s").appendNumber(planned.target).append("\">");
-        appendHeading(line, grid.month);
-        if (planned.target >= 0) line.append("</a>");
-        line.append("</td></tr>");
+        if (placed) fill(line, " style=\"left: \1; top: \1\"", {planned.x, planned.y});
+        fill(line, weeks ? ">\r\n<colgroup><col class=\"week\">" : ">\r\n<colgroup>", {});
+        fill(line, "<col span=\"7\"></colgroup>\r\n<tr><td class=\"title\" colspan=\"\3\">",
+             {kDaysPerWeek + (weeks ? 1 : 0)});
+        appendLinked(line, grid.month, planned.target).append("</td></tr>");
         if (!writeLine(line)) return false;
-        BoundedText names(bytes);
-        names.append("<tr>");
-        if (plan.options.weekNumbers) names.append("<td></td>");
-        for (int column = 0; column < kDaysPerWeek; ++column) {
-            int weekday = columnWeekday(grid, column);
-            names.append(plan.isWeekend(weekday) ? "<td class=\"weekend\">" : "<td>");
-            appendText(names, plan.language().gridWeekday(weekday)).append("</td>");
-        }
-        names.append("</tr>");
-        if (!writeLine(names)) return false;
-        for (int row = 0; row < kMostGridRows; ++row) {
-            BoundedText week(bytes);
-            week.append("<tr>");
-            if (plan.options.weekNumbers) {
-                week.append("<td>");
-                if (row < grid.rows) week.appendNumber(grid.weeks[row]);
-                week.append("</td>");
+        for (int row = -1; row < kMostGridRows; ++row) {
+            BoundedText cells(bytes);
+            cells.append("<tr>");
+            if (weeks) {
+                cells.append("<td>");
+                if (row >= 0 && row < grid.rows) cells.appendNumber(grid.weeks[row]);
+                cells.append("</td>");
             }
+            // The weekdays' names, then each week's days.
             for (int column = 0; column < kDaysPerWeek; ++column) {
+                int weekday = columnWeekday(grid, column);
                 int day = row * kDaysPerWeek + column - grid.firstColumn + 1;
-                bool inMonth = day >= 1 && day <= daysOf(grid.month);
-                bool weekend = plan.isWeekend(columnWeekday(grid, column));
+                bool shown = row < 0 || (day >= 1 && day <= daysOf(grid.month));
+                bool weekend = plan.isWeekend(weekday);
 #ifdef MONTHWRIGHT_DRAWS_EVENTS
                 // A day off as the weekend; a day with events underlined.
+                bool inMonth = row >= 0 && shown;
                 weekend = weekend || (inMonth && (planned.daysOff >> day & 1u));
                 bool event = inMonth && (planned.daysWithEvents >> day & 1u);
-                week.append(!inMonth || !(weekend || event) ? "<td>"
-                            : !event                        ? "<td class=\"weekend\">"
-                            : !weekend                      ? "<td class=\"event\">"
-                                                            : "<td class=\"weekend event\">");
+                cells.append(!shown || !(weekend || event) ? "<td>"
+                             : !event                      ? "<td class=\"weekend\">"
+                             : !weekend                    ? "<td class=\"event\">"
+                                                           : "<td class=\"weekend event\">");
 #else
-                week.append(inMonth && weekend ? "<td class=\"weekend\">" : "<td>");
+                cells.append(shown && weekend ? "<td class=\"weekend\">" : "<td>");
 #endif
-                if (inMonth) week.appendNumber(day);
-                week.append("</td>");
+                if (row < 0)
+                    appendText(cells, plan.language().gridWeekday(weekday));
+                else if (shown)
+                    cells.appendNumber(day);
+                cells.append("</td>");
             }
-            week.append("</tr>");
-            if (!writeLine(week)) return false;
+            cells.append("</tr>");
+            if (!writeLine(cells)) return false;
         }
         return writeText("</table>\r\n");
+    }
+
+    // A month's heading, a link to the sheet `target` (none for -1).
+    BoundedText& appendLinked(BoundedText& line, const PlanMonth& month, int target) {
+        if (target >= 0) fill(line, "<a href=\"#s\3\">", {target});
+        appendHeading(line, month);
+        return target >= 0 ? line.append("</a>") : line;
     }
 
     bool writeMonthSheet(const PlanSheet& page, int index) {
@@ -334,23 +319,20 @@ private:
         }
         char bytes[kLineSize];
         BoundedText line(bytes);
-        line.append("<table class=\"month\">\r\n<colgroup>");
-        if (sheet.weekColumn > 0) line.append("<col class=\"week\">");
-        line.append("<col class=\"day\"><col class=\"weekday\"><col></colgroup>\r\n"
-                    "<thead><tr><td colspan=\"")
-            .appendNumber(columns)
-            .append("\"><h1>");
-        if (plan.overview >= 0)
-            line.append("<a href=\"#s").appendNumber(plan.overview).append("\">");
-        appendHeading(line, page.month);
-        if (plan.overview >= 0) line.append("</a>");
-        line.append("</h1></td></tr></thead>\r\n<tfoot><tr><td colspan=\"")
-            .appendNumber(columns)
-            .append("\"></td></tr></tfoot>\r\n<tbody>");
+        line.append(sheet.weekColumn > 0
+                        ? "<table class=\"month\">\r\n<colgroup><col class=\"week\">"
+                        : "<table class=\"month\">\r\n<colgroup>");
+        fill(line,
+             "<col class=\"day\"><col class=\"weekday\"><col></colgroup>\r\n"
+             "<thead><tr><td colspan=\"\3\"><h1>",
+             {columns});
+        appendLinked(line, page.month, plan.overview);
+        fill(line,
+             "</h1></td></tr></thead>\r\n<tfoot><tr><td colspan=\"\3\"></td></tr></tfoot>\r\n"
+             "<tbody>",
+             {columns});
         if (page.linesTop > sheet.linesTop)
-            line.append("\r\n<tr class=\"band\"><td colspan=\"")
-                .appendNumber(columns)
-                .append("\"></td></tr>");
+            fill(line, "\r\n<tr class=\"band\"><td colspan=\"\3\"></td></tr>", {columns});
         if (!writeLine(line)) return false;
         int above = page.linesTop;
         for (const PlanLine& planned : page.lines) {

@@ -19,6 +19,7 @@ const PaperEntry kPapers[] = {
     {"a5", "148mm 210mm", {14800, 21000}, true, {}},
     {"half-letter", "5.5in 8.5in", {13970, 21590}, true, {}},
     {"legal", "8.5in 14in", {21590, 35560}, false, {}},
+#ifndef _WIN32 // tablets have only a PDF, which the Windows build does not write
     {"remarkable-2",
      "157.79mm 210.39mm",
      {15779, 21039},
@@ -44,6 +45,7 @@ const PaperEntry kPapers[] = {
      {15710, 20947},
      true,
      {227, 1404, 1872, ToolbarSide::kTop, 1000}},
+#endif
 };
 
 const PaperEntry& entryOf(Paper paper) { return kPapers[static_cast<int>(paper)]; }

@@ -20,7 +20,8 @@ enum class Paper {
 // The papers a name can choose, in the order the help lists them.
 inline constexpr Paper kNamedPapers[] = {Paper::kA4, Paper::kLetter, Paper::kA5, Paper::kHalfLetter,
                                          Paper::kLegal};
-// The tablets, in the order the help lists them.
+// The tablets, in the order the help lists them; natively only, where their PDF is
+// written.
 inline constexpr Paper kDevices[] = {Paper::kRemarkable2, Paper::kRemarkablePaperPro,
                                      Paper::kSupernoteA5X, Paper::kKindleScribe,
                                      Paper::kBooxNoteAir3};

@@ -50,6 +50,8 @@ public:
         : plan(plan), settings(settings), result(result), sheet(plan.geometry) {}
 
     ~Drawer() {
+        for (auto& entry : laid)
+            g_object_unref(entry.second.layout);
         for (auto& entry : types)
             pango_font_description_free(entry.second.font);
         if (layout) g_object_unref(layout);
@@ -233,29 +235,47 @@ private:
     }
 
     // Sets `text`; false, with the failure noted, when a letter has no font.
-    bool set(const std::string& text, const Type& style) {
-        pango_layout_set_font_description(layout, style.font);
-        pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
-        if (pango_layout_get_unknown_glyphs_count(layout) == 0) return true;
-        result.failure = PdfFailure::kNoFont;
-        result.detail = text;
-        return false;
-    }
+    // A text laid out in a type, once: a planner sets the same few texts (day numbers,
+    // weekday names) thousands of times.
+    struct Laid {
+        PangoLayout* layout;
+        double width;
+        double baseline; // below the layout's top
+    };
 
-    double width() {
+    // `text` in `style`; null, with the failure noted, when a letter has no font.
+    const Laid* set(const std::string& text, const Type& style) {
+        auto key = std::make_pair(style.font, text);
+        auto found = laid.find(key);
+        if (found != laid.end()) return &found->second;
+        PangoLayout* made = pango_layout_new(context);
+        pango_layout_set_font_description(made, style.font);
+        pango_layout_set_text(made, text.c_str(), static_cast<int>(text.size()));
+        if (pango_layout_get_unknown_glyphs_count(made) != 0) {
+            g_object_unref(made);
+            result.failure = PdfFailure::kNoFont;
+            result.detail = text;
+            return nullptr;
+        }
         PangoRectangle logical;
-        pango_layout_get_extents(layout, nullptr, &logical);
-        return logical.width / double(PANGO_SCALE);
+        pango_layout_get_extents(made, nullptr, &logical);
+        Laid entry{made, logical.width / double(PANGO_SCALE),
+                   pango_layout_get_baseline(made) / double(PANGO_SCALE)};
+        return &laid.emplace(key, entry).first->second;
     }
 
-    // `text` in `style`, on the baseline, left of, right of or centred on `x`.
-    void show(const std::string& text, const Type& style, double x, double baseline, Align align) {
-        if (text.empty() || !set(text, style)) return;
-        double shift = align == Align::kLeft ? 0 : align == Align::kRight ? width() : width() / 2;
+    // `text` in `style`, on the baseline, left of, right of or centred on `x`; its width.
+    double show(const std::string& text, const Type& style, double x, double baseline,
+                Align align) {
+        const Laid* shown = text.empty() ? nullptr : set(text, style);
+        if (!shown) return 0;
+        double shift = align == Align::kLeft    ? 0
+                       : align == Align::kRight ? shown->width
+                                                : shown->width / 2;
         cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_move_to(cr, x - shift,
-                      baseline - pango_layout_get_baseline(layout) / double(PANGO_SCALE));
-        pango_cairo_show_layout(cr, layout);
+        cairo_move_to(cr, x - shift, baseline - shown->baseline);
+        pango_cairo_show_layout(cr, shown->layout);
+        return shown->width;
     }
 
     // What is drawn between the two is a link to the sheet `target` (none for -1): its
@@ -305,7 +325,7 @@ private:
             double top = line.y - kTextAboveRule - kDayLineHeight * regular.size;
             double baseline = baselineIn(regular, top, kDayLineHeight);
             if (line.week > 0) {
-                char label[8];
+                char label[16];
                 std::snprintf(label, sizeof label, "W%02d", line.week);
                 show(label, regular, left, baseline, Align::kLeft);
             }
@@ -387,6 +407,7 @@ private:
     PangoContext* context = nullptr;
     PangoLayout* layout = nullptr;
     std::map<std::pair<int, bool>, Type> types;
+    std::map<std::pair<const PangoFontDescription*, std::string>, Laid> laid;
 };
 
 } // namespace

@@ -89,10 +89,11 @@ void layOutMinis(SheetGeometry& sheet, const LayoutNeeds& needs) {
     grid.titleHeight = 350;
     grid.fontSize = 65;
     grid.titleFontSize = 65;
-    // Two digits, or the widest weekday name, and a little room.
-    int names = unitsWidth(needs.gridWeekdayUnits, grid.fontSize) + 60;
-    grid.cellWidth = names > 340 ? names : 340;
-    grid.weekColumn = needs.weekNumbers ? 340 : 0;
+    // Two digits or the widest weekday name, a fifth more for bold digits and wide
+    // letters (W), and a millimetre between neighbours: at 6.5 pt less makes them touch.
+    int units = needs.gridWeekdayUnits > 2 ? needs.gridWeekdayUnits : 2;
+    grid.cellWidth = unitsWidth(units, grid.fontSize) * 6 / 5 + 100;
+    grid.weekColumn = needs.weekNumbers ? grid.cellWidth : 0;
     sheet.miniGap = 300;
     int both = 2 * grid.width() + sheet.miniGap;
     int heading = unitsWidth(needs.headingUnits, sheet.headingFontSize);

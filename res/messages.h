@@ -68,15 +68,29 @@ inline constexpr char kConsoleHelp[] =
     "                       half-letter (5.5 x 8.5 in) or legal; on a5 and\n"
     "                       half-letter a month takes two sheets\n"
     "      --week-numbers   the week, W01 to W53, on each week's first day and each\n"
-    "                       1st: from Monday ISO 8601's weeks, from another day the\n"
-    "                       weeks whose first holds 1 January\n"
-    "      --week-start DAY weeks start on DAY (with --week-numbers, Monday unless\n"
-    "                       given), each set apart from the one before\n"
+    "                       1st: ISO 8601's weeks from Monday; from another day,\n"
+    "                       week 1 is the one that holds 1 January\n"
+    "      --week-start DAY each week starts on DAY, set apart from the one before\n"
+    "                       (with --week-numbers and without this, on Monday)\n"
     "      --start-month M  twelve months from month M of the YEAR, into the next\n"
     "                       year\n"
     "      --lang TAG       month and weekday names and headings in the language\n"
     "                       TAG, from the system's locale data (default: English)\n"
+    "      --weekend DAYS   the weekdays drawn as the weekend, each as DAY, with\n"
+    "                       commas between: sat,sun (the default), fri,sat, sun;\n"
+    "                       or none\n"
+    "      --overview       a sheet before the months: the twelve months as small\n"
+    "                       grids, each leading to its month\n"
+    "      --mini-calendars the months before and after, as small grids, on each\n"
+    "                       month's first sheet\n"
 #ifndef _WIN32
+    "      --pdf            also write print.pdf: the same planner as PDF\n"
+    "      --device NAME    print.pdf for an e-ink tablet, of its screen's size, in\n"
+    "                       place of --paper: remarkable-2, remarkable-paper-pro,\n"
+    "                       supernote-a5x, kindle-scribe or boox-note-air-3\n"
+    "      --duplex         print.pdf for both sides: each back's margins mirrored\n"
+    "      --two-up         print.pdf with two a5 sheets on each a4 page, or two\n"
+    "                       half-letter on letter, to cut and stack\n"
     "      --events FILE    put the events of the iCalendar file FILE (- for\n"
     "                       standard input) on their days; may be given again\n"
     "      --holidays FILE  the same, each day of its events a day off, drawn as\n"
@@ -84,12 +98,11 @@ inline constexpr char kConsoleHelp[] =
     "      --time-zone ZONE place timed events in the IANA time zone ZONE\n"
     "                       (default: TZ, else /etc/localtime, else UTC)\n"
 #endif
-    "\n"
-    "TAG is one of: af, am, az, be, bg, bn, bs, ca, cs, cy, da, de, de-AT, de-CH,\n"
-    "el, en-US, en-GB, es, es-MX, et, eu, fi, fil, fr, fr-CA, ga, gl, gu, hi, hr,\n"
-    "hu, hy, id, is, it, ja, kk, km, kn, ko, ky, lo, lt, lv, mk, ml, mn, mr, ms, my,\n"
-    "nb, ne, nl, nn, no, pa, pl, pt-BR, pt-PT, ro, ru, si, sk, sl, sq, sr-Cyrl,\n"
-    "sr-Latn, sv, sw, ta, te, tr, uk, uz, vi, zh-CN, zh-TW, zu.\n"
+    "\n";
+// Between the two, the tags of the table (console/language_table.h), after this, wrapped
+// as the help is (console/help.cpp).
+inline constexpr char kConsoleHelpTags[] = "TAG is one of: ";
+inline constexpr char kConsoleHelpAfterTags[] =
     "A tag with the script or the region that its language implies is the same\n"
     "(de-DE is de, zh-Hant is zh-TW, sr is sr-Cyrl). Right-to-left languages are not\n"
     "taken yet.\n"
@@ -146,8 +159,8 @@ inline constexpr char kConsoleNotAWeekend[] =
 #ifdef _WIN32
 // %s is the option as typed.
 inline constexpr char kConsoleNoPdfHere[] =
-    "%s: monthwright-pages.exe writes no PDF: print print.htm to PDF from the browser's "
-    "print dialog, or use the Linux build, which writes print.pdf itself";
+    "%s: this Windows build writes no PDF; print print.htm to PDF in the browser's print "
+    "dialog, or use the Linux build, which writes print.pdf";
 #else
 inline constexpr char kConsoleNoPdfHere[] = "";
 inline constexpr char kConsoleNotADevice[] =
@@ -230,7 +243,7 @@ inline constexpr char kConsoleFolderNotInCodePage[] =
 // An option of calendar files, which only the Linux program reads; %s is the option as
 // typed.
 inline constexpr char kConsoleNoCalendarsHere[] =
-    "%s: only the Linux build reads calendar files, not monthwright-pages.exe";
+    "%s: this Windows build reads no calendar files; the Linux build does";
 #else
 // --events and --holidays: %s is the option as typed.
 inline constexpr char kConsoleEventsNeedRealYears[] =

@@ -4,7 +4,10 @@
 # first sheets of each PDF rendered side by side:
 #   docs/print-sheet.png     January of the print edition, on US Letter;
 #   docs/print-sheet-a5.png  January of the planner on A5, its two sheets, with week
-#                            numbers, in Polish.
+#                            numbers, in Polish;
+# and of the program's own PDF (--pdf):
+#   docs/pdf-overview.png    the overview and January with the small calendars, on A4;
+#   docs/pdf-tablet.png      the overview and January on a reMarkable 2's screen.
 #   print-sheet.sh [YEAR]
 set -euo pipefail
 year=${1:-2025}
@@ -14,7 +17,10 @@ work=$source_dir/build/print-sheet
 
 # The program alone, in a build of its own: the native preset's tests need GoogleTest.
 program_build=$source_dir/build/print-sheet-program
-build_preset native "$program_build" -DMONTHWRIGHT_TESTS=OFF --target monthwright-pages
+build_preset native "$program_build" -DMONTHWRIGHT_TESTS=OFF --target monthwright-pages monthwright-pdf
+
+# The native preset's sanitizers, told of the libraries' own caches (tests/lsan.supp).
+export LSAN_OPTIONS="suppressions=$source_dir/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
 
 rm -rf "$work"
 mkdir -p "$work" docs
@@ -43,3 +49,18 @@ picture() {
 
 picture print-sheet 1
 picture print-sheet-a5 2 --paper a5 --week-numbers --lang pl
+
+# pdf NAME [OPTION...]: the program's own PDF of the year, its first two pages side by side
+# as docs/NAME.png.
+pdf() {
+    local name=$1 folder=$work/$1
+    shift
+    "$program_build/monthwright-pages" --print-only --pdf -o "$folder" "$@" "$year"
+    pdftoppm -f 1 -l 2 -r 60 -png "$folder/print.pdf" "$folder/page"
+    convert "$folder"/page-*.png -bordercolor '#999999' -border 1 -bordercolor white \
+        -border 4 +append -strip -define png:exclude-chunks=date,time "docs/$name.png"
+    echo "print-sheet: $source_dir/docs/$name.png ($(pdfinfo "$folder/print.pdf" | sed -n 's/^Page size: *//p'))"
+}
+
+pdf pdf-overview --paper a4 --overview --mini-calendars --week-numbers
+pdf pdf-tablet --device remarkable-2 --overview --mini-calendars

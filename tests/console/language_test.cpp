@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/help.h"
 #include "res/messages.h"
 
 namespace {
@@ -347,7 +348,7 @@ TEST(LanguageNames, EnglishIsBuiltIn) {
 
 // The help lists the tags that are taken, and no others.
 TEST(LanguageNames, TheHelpListsEveryTag) {
-    std::string help = kConsoleHelp;
+    std::string help = helpText();
     std::size_t list = help.find("TAG is one of: ");
     ASSERT_NE(list, std::string::npos);
     list += std::string("TAG is one of:").size();

@@ -131,11 +131,11 @@ TEST_F(ConsoleExe, UsageErrorsNameTheArgumentInUtf8) {
         {{L"1..10001"}, "10001 years named; one run writes at most 10000"},
         // The Linux program's calendar files, refused as such.
         {{L"--events", L"e.ics", L"2025"},
-         "--events: only the Linux build reads calendar files, not monthwright-pages.exe"},
+         "--events: this Windows build reads no calendar files; the Linux build does"},
         {{L"--paper", L"a5", L"--holidays=h.ics", L"2025"},
-         "--holidays: only the Linux build reads calendar files, not monthwright-pages.exe"},
+         "--holidays: this Windows build reads no calendar files; the Linux build does"},
         {{L"2025", L"--time-zone", L"Europe/Berlin"},
-         "--time-zone: only the Linux build reads calendar files, not monthwright-pages.exe"},
+         "--time-zone: this Windows build reads no calendar files; the Linux build does"},
     };
     for (const Case& c : cases) {
         ConsoleRun finished = run(c.arguments);

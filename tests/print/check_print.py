@@ -394,7 +394,10 @@ class Expected:
         self.device = DEVICES[args.device] if args.device else None
         # The grids' columns start on the week's first day, Monday without one.
         self.grid_week_start = self.week_start if self.week_start is not None else 0
-        self.short_weekdays = SHORT_WEEKDAYS[args.lang or "en"]
+        # Only the grids draw them, so only languages checked with grids are listed.
+        self.short_weekdays = SHORT_WEEKDAYS.get(args.lang or "en")
+        if (self.overview or self.minis) and self.short_weekdays is None:
+            raise SystemExit(f"no grid weekday names listed for {args.lang}")
         start = month_of(args.start_month) if args.start_month else 1
         self.months = [(args.year + (start - 1 + k) // 12, (start - 1 + k) % 12 + 1)
                        for k in range(12)]
@@ -511,12 +514,14 @@ def same_text(seen, wanted):
         a == b or (a == "\ufffd" and ord(b) > 0x7F) for a, b in zip(seen, wanted))
 
 
-def cut_short(seen, wanted, day_length):
+def cut_short(seen, wanted, day_length, clipped):
     """Whether `seen` is `wanted` with its events cut: the day's text, a start of the
-    events (some of the first at least), "..." and or "+N"."""
+    events (some of the first at least), "..." and or "+N"; or, `clipped`, a start of them
+    alone, where the browser's print scale shrinks the box that holds them but not their
+    type, and the box hides the rest."""
     match = re.match(r"(.*?)(\.\.\.)?(\+\d+)?$", seen[day_length:])
     shown = match.group(1)
-    if not (match.group(2) or match.group(3)) or not shown:
+    if not (match.group(2) or match.group(3) or clipped) or not shown:
         return False
     return same_text(seen[:day_length], wanted[:day_length]) and \
         same_text(shown, wanted[day_length:day_length + len(shown)])
@@ -809,7 +814,7 @@ def check_pdf(pdf, expected, temp, name):
         # text gives as "..."), and the count of those left out.
         for index, day in enumerate(days):
             if index < len(seen) and cut_short(seen[index], wanted[index],
-                                               len(expected.day_text(day))):
+                                               len(expected.day_text(day)), expected.scale != 1):
                 wanted[index] = seen[index]
         if not all(same_text(a, b) for a, b in zip(seen, wanted)) or len(seen) != len(wanted):
             extra = [t for t in seen if t not in wanted]
@@ -829,7 +834,7 @@ def check_pdf(pdf, expected, temp, name):
             if day in known and expected.week_label(day) and line[0][4] != f"W{known[day]:02d}":
                 problems.append(f"{sheet}: {day} in {line[0][4]}, not week {known[day]}")
             # The day and its weekday in bold on the weekend, the week's number never.
-            weekend = day.weekday() in expected.weekend
+            weekend = day.weekday() in expected.weekend or expected.day_off(day)
             if expected.week_label(day) and bold_in(number)(line[0]):
                 problems.append(f"{sheet}: the week label {line[0][4]} in bold")
             if any(bold_in(number)(word) != weekend for word in line[-2:]):
