@@ -6,6 +6,8 @@
 #include <set>
 #include <thread>
 
+#include "pages/calendar.h"
+
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
@@ -78,7 +80,7 @@ public:
         int lastMonth = span.startMonth + 11;
         std::int32_t lastYear = span.year + lastMonth / 12;
         lastMonth = lastMonth % 12 + 1;
-        lastDay = dayNumberOf(lastYear, lastMonth, daysInMonth(lastYear, lastMonth));
+        lastDay = dayNumberOf(lastYear, lastMonth, daysInMonth(lastMonth - 1, lastYear));
         stamps.assign(static_cast<std::size_t>(lastDay - firstDay + 1), -1);
     }
 

@@ -1,5 +1,7 @@
 #include "planner/ical_time.h"
 
+#include "pages/calendar.h"
+
 namespace {
 
 // The number of `count` digits at `at`, or -1.
@@ -13,22 +15,15 @@ int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
     return number;
 }
 
-bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 bool readDatePart(std::string_view text, IcalTime& time) {
     time.year = digitsAt(text, 0, 4);
     time.month = digitsAt(text, 4, 2);
     time.day = digitsAt(text, 6, 2);
     return time.year >= 1 && time.month >= 1 && time.month <= 12 && time.day >= 1 &&
-           time.day <= daysInMonth(time.year, time.month);
+           time.day <= daysInMonth(time.month - 1, time.year);
 }
 
 } // namespace
-
-int daysInMonth(int year, int month) {
-    static const int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeap(year) ? 29 : kLengths[month - 1];
-}
 
 bool readIcalDate(std::string_view text, IcalTime& time) {
     time = {};

@@ -25,4 +25,3 @@ bool readIcalDateTime(std::string_view text, IcalTime& time);
 // Days of the Gregorian calendar, 1 January of the year 1 being day 0, and back.
 std::int64_t dayNumberOf(int year, int month, int day);
 void dateOfDayNumber(std::int64_t number, int& year, int& month, int& day);
-int daysInMonth(int year, int month);

@@ -112,8 +112,6 @@ TEST(IcalTime, DayNumbersOfTheGregorianCalendar) {
     std::int64_t origin = daysSince1970(1, 1, 1);
     for (int year = 1; year <= 2600; year += year < 1700 ? 37 : 1) {
         for (int month = 1; month <= 12; ++month) {
-            ASSERT_EQ(daysInMonth(year, month), daysOfMonth(year, month - 1))
-                << year << "-" << month;
             for (int day : {1, 15, daysOfMonth(year, month - 1)}) {
                 std::int64_t number = dayNumberOf(year, month, day);
                 ASSERT_EQ(number, daysSince1970(year, month, day) - origin) << year;
