@@ -76,11 +76,15 @@ public:
     Placer(icaltimezone* zone, const PlannerSpan& span, PlannerEvents& placed,
            PlacementWatch& watch)
         : zone(zone), placed(placed), watch(watch) {
-        firstDay = dayNumberOf(span.year, span.startMonth + 1, 1);
-        int lastMonth = span.startMonth + 11;
-        std::int32_t lastYear = span.year + lastMonth / 12;
-        lastMonth = lastMonth % 12 + 1;
-        lastDay = dayNumberOf(lastYear, lastMonth, daysInMonth(lastMonth - 1, lastYear));
+        // The twelve months and the month on either side, which the small calendars show.
+        firstDay = dayNumberOf(span.year, span.startMonth + 1, 1) - 1;
+        int year, month, day;
+        dateOfDayNumber(firstDay, year, month, day);
+        firstDay -= day - 1;
+        int afterMonth = span.startMonth + 12; // from 0, the month after the twelfth
+        std::int32_t afterYear = span.year + afterMonth / 12;
+        afterMonth %= 12;
+        lastDay = dayNumberOf(afterYear, afterMonth + 1, daysInMonth(afterMonth, afterYear));
         stamps.assign(static_cast<std::size_t>(lastDay - firstDay + 1), -1);
     }
 

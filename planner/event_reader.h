@@ -21,7 +21,8 @@ struct EventRequest {
     std::string language; // --lang's tag, for the start times' own form; empty: 14:30
 };
 
-// Twelve months from `startMonth` (0 = January) of `year`.
+// Twelve months from `startMonth` (0 = January) of `year`; their events are placed with
+// those of the month on either side.
 struct PlannerSpan {
     std::int32_t year;
     int startMonth;

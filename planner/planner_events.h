@@ -1,6 +1,7 @@
-// What falls on each day of the planner's twelve months, from the calendar files of
-// --events and --holidays: plain data, which the reader (planner/event_reader.h) fills
-// and the plan places on the days' lines and in the grids.
+// What falls on each day of the planner's twelve months and of the month on either side
+// (which the small calendars show), from the calendar files of --events and --holidays:
+// plain data, which the reader (planner/event_reader.h) fills and the plan places on the
+// days' lines and in the grids.
 #pragma once
 
 #include <cstdint>

@@ -13,8 +13,11 @@
 #   companion-exe monthwright-pages.exe under Wine, 100 years, against the same floor
 #                 made of Windows calls; its start-up against an exe that only reads its
 #                 wide arguments and says the version
+#   calendars     monthwright-pages as Debian packages it with calendar files: its start
+#                 with and without libical, and large calendars read and placed, beside
+#                 Debian's recurring-ical-events (bench/calendar_bench.py)
 # --quick runs each briefly (for trying a change; the figures are rougher):
-#   tools/bench.sh [--quick] [pages|startup|idle|companion|companion-exe]...
+#   tools/bench.sh [--quick] [pages|startup|idle|companion|companion-exe|calendars]...
 # Settings:
 #   MONTHWRIGHT_BUILD_DIR   Windows build directory (default build/bench)
 #   BENCH_NATIVE_BUILD_DIR  native build directory (default build/bench-native)
@@ -27,11 +30,11 @@
 set -euo pipefail
 quick=
 benchmarks=()
-usage="usage: tools/bench.sh [--quick] [pages|startup|idle|companion|companion-exe]..."
+usage="usage: tools/bench.sh [--quick] [pages|startup|idle|companion|companion-exe|calendars]..."
 for argument in "$@"; do
     case "$argument" in
     --quick) quick=1 ;;
-    pages | startup | idle | companion | companion-exe) benchmarks+=("$argument") ;;
+    pages | startup | idle | companion | companion-exe | calendars) benchmarks+=("$argument") ;;
     *)
         echo "$usage" >&2
         exit 2
@@ -41,7 +44,7 @@ done
 [ ${#benchmarks[@]} -gt 0 ] || benchmarks=(pages startup idle companion companion-exe)
 windows=
 for benchmark in "${benchmarks[@]}"; do
-    [ "$benchmark" = companion ] || windows=1
+    case "$benchmark" in companion | calendars) ;; *) windows=1 ;; esac
 done
 
 # shellcheck source-path=SCRIPTDIR source=opening.sh
@@ -123,14 +126,18 @@ peak_resident_set() {
     /usr/bin/time -f "  $name: %M KB" "$@" 2>&1 >/dev/null | tail -1
 }
 
-companion() {
-    # As tools/package.sh builds the package, with Debian's hardening flags; the floor
-    # with the same C flags.
+# As tools/package.sh builds the package, with Debian's hardening flags; the floor
+# with the same C flags.
+native_build() {
     DEB_BUILD_MAINT_OPTIONS=hardening=+all build_preset package "$native_dir" \
         -DMONTHWRIGHT_BENCHMARKS=ON \
         -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
         -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
         -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+}
+
+companion() {
+    native_build
     local program=$native_dir/monthwright-pages floor=$native_dir/bench/pages_floor years
     local records=$scratch/records out=$scratch/out
     for years in 1..10000 1..100; do
@@ -173,6 +180,11 @@ companion-exe() {
         "$(windows_path "$bench")version_anchor.exe" \
         "$(windows_path "$bench")version_anchor_shell32.exe"
     rm -rf "$scratch/out" "$scratch/reference" "$scratch/records"
+}
+
+calendars() {
+    native_build
+    /usr/bin/python3 bench/calendar_bench.py "$native_dir/monthwright-pages" "$((runs * 3))"
 }
 
 for benchmark in "${benchmarks[@]}"; do

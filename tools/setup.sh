@@ -40,7 +40,7 @@ for group in "$@"; do
     run) packages="$packages $windows $wine $pictures xdotool" ;;
     screenshots) packages="$packages $windows $wine $pictures" ;;
     # The native benchmark builds as the package is built, and counts the system calls.
-    bench) packages="$packages $windows $wine $native dpkg-dev strace time" ;;
+    bench) packages="$packages $windows $wine $native dpkg-dev strace time python3-recurring-ical-events" ;;
     package) packages="$packages $native $windows dpkg-dev file" ;;
     fuzz) packages="$packages $build clang libclang-rt-dev" ;;
     print) packages="$packages $native $browser poppler-utils imagemagick fonts-dejavu-core fonts-noto-cjk" ;;

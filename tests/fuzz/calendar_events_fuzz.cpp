@@ -1,11 +1,12 @@
-// Calendar files read and placed, from any bytes: the first two choose the planner's start
-// month and weekday rule, the rest is the file. A file is refused with its own name, a
-// line that it has and a word of what is wrong, or read; what is read falls only on days
-// of the twelve months, once a day for each event, at a minute of the day; and the plan's
-// lines keep each day's events within their budget, the file written ASCII with no markup
-// of a summary's. The rules kept to days or longer, and a few of them: one within a day
-// that can never recur keeps libical's iterator searching for hours (the module's watch
-// ends such a run; here it would stop the fuzzing).
+// Calendar files read and placed, from any bytes: the last two choose the planner's start
+// month and whether the file is of holidays, the rest is the file. A file is refused with
+// its own name, a line that it has and a word of what is wrong, or read; what is read
+// falls only on days of the twelve months and those either side, once a day for each
+// event, at a minute of the day; and the plan's lines keep each day's events within their
+// budget, the file written ASCII with no markup of a summary's. The rules kept to days or
+// longer, and a few of them: one within a day that can never recur keeps libical's
+// iterator searching for hours (the module's watch ends such a run; here it would stop
+// the fuzzing).
 #include <cstdint>
 #include <set>
 #include <string>
@@ -91,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::tuple<int, int, int, int>> seen; // order, year, month, day
     for (const PlannerEvent& event : placed.events) {
         int k = (event.year - 2025) * 12 + event.month - startMonth;
-        FUZZ_CHECK(k >= 0 && k < 12 && event.month >= 0 && event.month < 12,
-                   "%d-%d outside the months", event.year, event.month);
+        FUZZ_CHECK(k >= -1 && k <= 12 && event.month >= 0 && event.month < 12,
+                   "%d-%d outside the months and those either side", event.year, event.month);
         FUZZ_CHECK(event.day >= 1 && event.day <= monthLength(event.year, event.month), "day %d",
                    event.day);
         FUZZ_CHECK(event.minute >= -1 && event.minute < kMinutesPerDay, "minute %d", event.minute);
