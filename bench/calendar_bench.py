@@ -16,7 +16,8 @@ events. Figures only: nothing here passes or fails. It prints:
   Europe/Berlin or all day; the recurring ones weekly, daily with COUNT, monthly or yearly,
   some with EXDATE), read and placed on 2025 by the program (--print-only) and by
   recurring-ical-events (icalendar's parse, then between() over the year): the wall time
-  and the largest resident set of each, 3 runs, the median.
+  and the largest resident set of each, the program's the median of 3 runs, the
+  reference's of one (it takes minutes for the largest).
 """
 
 import ctypes.util
@@ -27,6 +28,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from language_startup import start  # noqa: E402  the same clock for a run's start
 
 SIZES = [(10000, 0.4), (100000, 0.0), (100000, 0.4)]
 REFERENCE = """
@@ -88,19 +92,6 @@ def timed(command, env):
     return elapsed, int(result.stderr.strip().splitlines()[-1]) / 1024, result.stdout
 
 
-def start(command, env):
-    devnull = os.open(os.devnull, os.O_WRONLY)
-    began = time.perf_counter()
-    pid = os.posix_spawn(command[0], command, env,
-                         file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1),
-                                       (os.POSIX_SPAWN_DUP2, devnull, 2)])
-    _, status = os.waitpid(pid, 0)
-    os.close(devnull)
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"calendar_bench: {' '.join(command)} failed")
-    return (time.perf_counter() - began) * 1000
-
-
 def startup(program, runs, scratch, env):
     libraries = [ctypes.util.find_library(name) for name in ("ical", "icui18n", "icuuc")]
     if None in libraries:
@@ -137,7 +128,7 @@ def startup(program, runs, scratch, env):
 
 
 def large(program, scratch, env):
-    print("Large calendars, placed on 2025, the median of 3 runs:")
+    print("Large calendars, placed on 2025:")
     for count, recurring in SIZES:
         path = os.path.join(scratch, f"calendar-{count}-{recurring}.ics")
         with open(path, "w") as file:
@@ -147,9 +138,9 @@ def large(program, scratch, env):
         for _ in range(3):
             ours.append(timed([program, "--print-only", "--events", path, "-o",
                                os.path.join(scratch, "large"), "2025"], env)[:2])
-            elapsed, resident, said = timed(["/usr/bin/python3", "-c", REFERENCE, path], env)
-            reference.append((elapsed, resident))
-            parts.append(tuple(float(x) for x in said.split()[:2]))
+        elapsed, resident, said = timed(["/usr/bin/python3", "-c", REFERENCE, path], env)
+        reference.append((elapsed, resident))
+        parts.append(tuple(float(x) for x in said.split()[:2]))
         ours_time = statistics.median(t for t, _ in ours)
         ours_resident = statistics.median(r for _, r in ours)
         reference_time = statistics.median(t for t, _ in reference)

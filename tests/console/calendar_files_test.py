@@ -373,6 +373,14 @@ class FaultsNamedWithTheirLine(unittest.TestCase):
          "DTSTART: no time zone 'Mars/Olympus' in the file's VTIMEZONEs, the system's zones "
          "or Windows' names"),
         ("no-start", calendar("UID:a\nSUMMARY:x"), 4, "VEVENT has no DTSTART"),
+        ("count-too-large", calendar("UID:a\nDTSTART;VALUE=DATE:20250301\n"
+                                     "RRULE:FREQ=DAILY;COUNT=100001\nSUMMARY:x"), 7,
+         "RRULE: COUNT of more than 100000 instances, more than this program follows"),
+        # A rule that can never recur keeps libical searching to the year 2582: the run
+        # ends after its time.
+        ("never-recurs", calendar("UID:a\nDTSTART:20250101T000000Z\n"
+                                  "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\nSUMMARY:x"), 7,
+         "RRULE: libical did not find this rule's instances within 10 seconds"),
         ("end-before-start", calendar("UID:a\nDTSTART:20250301T100000Z\n"
                                       "DTEND:20250301T090000Z\nSUMMARY:x"), 7,
          "DTEND comes before DTSTART"),
