@@ -3,7 +3,9 @@
 #include <unicode/ucal.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 icaltimezone* systemZone(const std::string& name) {
@@ -25,6 +27,17 @@ icaltimezone* systemZone(const std::string& name) {
     return icaltimezone_get_builtin_timezone(found.c_str());
 }
 
+namespace {
+
+// A zone's name from a path of the zone data: "/usr/share/zoneinfo/Europe/Berlin" is
+// Europe/Berlin; a name is itself.
+std::string zoneNameOf(const std::string& path) {
+    std::size_t at = path.rfind("zoneinfo/");
+    return at == std::string::npos ? path : path.substr(at + 9);
+}
+
+} // namespace
+
 icaltimezone* plannerZone(const std::string& given, std::string& name, std::string& source) {
     if (!given.empty()) {
         name = given;
@@ -32,7 +45,7 @@ icaltimezone* plannerZone(const std::string& given, std::string& name, std::stri
         return systemZone(name);
     }
     if (const char* tz = std::getenv("TZ")) {
-        name = tz[0] == ':' ? tz + 1 : tz;
+        name = zoneNameOf(tz[0] == ':' ? tz + 1 : tz);
         source = "TZ";
         // POSIX: an empty TZ is UTC.
         return name.empty() ? icaltimezone_get_utc_timezone() : systemZone(name);
@@ -40,11 +53,18 @@ icaltimezone* plannerZone(const std::string& given, std::string& name, std::stri
     char link[PATH_MAX];
     ssize_t length = readlink("/etc/localtime", link, sizeof link - 1);
     if (length > 0) {
-        std::string target(link, static_cast<std::size_t>(length));
-        std::size_t at = target.find("zoneinfo/");
-        if (at != std::string::npos) {
-            name = target.substr(at + 9);
-            source = "/etc/localtime";
+        name = zoneNameOf(std::string(link, static_cast<std::size_t>(length)));
+        source = "/etc/localtime";
+        return systemZone(name);
+    }
+    // A copy rather than a link: Debian names it in /etc/timezone too.
+    if (std::FILE* file = std::fopen("/etc/timezone", "r")) {
+        char line[256] = {};
+        bool read = std::fgets(line, sizeof line, file) != nullptr;
+        std::fclose(file);
+        name = read ? std::string(line, std::strcspn(line, " \t\r\n")) : "";
+        if (!name.empty()) {
+            source = "/etc/timezone";
             return systemZone(name);
         }
     }

@@ -12,9 +12,10 @@
 // The system's zone of an IANA name, or of a Windows zone name; null for none.
 icaltimezone* systemZone(const std::string& name);
 
-// The planner's zone: `given` (--time-zone) when not empty, else TZ's, else the one that
-// /etc/localtime links to, else UTC. Null when the name found is no zone; `name` then says
-// which it was and `source` where it came from ("--time-zone", "TZ", "/etc/localtime").
+// The planner's zone: `given` (--time-zone) when not empty, else TZ's (a name, or a path
+// of the zone data), else the one that /etc/localtime links to (or /etc/timezone names,
+// where /etc/localtime is a copy), else UTC. Null when the name found is no zone; `name`
+// then says which it was and `source` where it came from ("--time-zone", "TZ", ...).
 icaltimezone* plannerZone(const std::string& given, std::string& name, std::string& source);
 
 // A file's zones by TZID: its own VTIMEZONEs, then the system's. Owns those it made.

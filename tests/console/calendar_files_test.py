@@ -245,10 +245,11 @@ class PlacedAsTheReferencePlacesThem(unittest.TestCase):
             "UID:weekly\nDTSTART;TZID=America/New_York:20250106T183000\n"
             "RRULE:FREQ=WEEKLY;BYDAY=MO,TH;UNTIL=20251231T235959Z\nSUMMARY:Club")
         for zone, how in (("Europe/Berlin", "time-zone"), ("Asia/Tokyo", "tz"),
-                          ("America/Los_Angeles", "time-zone")):
-            if how == "tz":
+                          ("Australia/Adelaide", "tz-path"), ("America/Los_Angeles", "time-zone")):
+            if how.startswith("tz"):
+                given = zone if how == "tz" else ":/usr/share/zoneinfo/" + zone
                 self.check(f"zones-{how}", [(zones, False)], 2025, zone=zone,
-                           env={"TZ": zone})
+                           env={"TZ": given})
             else:
                 self.check(f"zones-{how}-{zone.split('/')[1]}", [(zones, False)], 2025,
                            options=["--time-zone", zone], zone=zone, env={"TZ": "UTC"})

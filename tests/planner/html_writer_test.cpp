@@ -529,9 +529,11 @@ TEST(PlannerHtml, SmallCalendarsOfTheMonthsAround) {
     expectAsciiWithCrLfLines(out.bytes);
 }
 
+#ifndef _WIN32
 // A day's events at the start of its rule, in their box, as text however they are
 // written (markup is text, other letters character references); a day off drawn as the
-// weekend, on its line and in the grids, days with events underlined there.
+// weekend, on its line and in the grids, days with events underlined there. (The Windows
+// build reads no calendar files and draws no events.)
 TEST(PlannerHtml, EventsAsTextInTheirBoxAndDaysOffAsTheWeekend) {
     PlannerOptions options;
     options.overview = true;
@@ -570,5 +572,6 @@ TEST(PlannerHtml, EventsAsTextInTheirBoxAndDaysOffAsTheWeekend) {
     EXPECT_NE(march.find("<td class=\"weekend\">1</td>"), std::string::npos);
     expectAsciiWithCrLfLines(file);
 }
+#endif
 
 } // namespace
