@@ -7,6 +7,8 @@
 #include "console/out_of_line.h"
 #include "console/weekday_name.h"
 #include "console/year_list.h"
+#include "pages/calendar.h"
+#include "planner/event_reader.h"
 
 namespace {
 
@@ -28,6 +30,9 @@ enum class OptionId : unsigned char {
     kDevice,
     kDuplex,
     kTwoUp,
+    kEvents,
+    kHolidays,
+    kTimeZone,
     kHelp,
     kVersion
 };
@@ -38,7 +43,11 @@ enum OptionFlags : unsigned char {
     kMakesPrintEdition = 2,
     // One that makes print.pdf too, which the Linux build alone writes.
     kMakesPdf = 4,
+    // One of calendar files, which the Linux build alone reads.
+    kReadsCalendars = 8,
 };
+
+constexpr unsigned char kCalendarOption = kTakesValue | kMakesPrintEdition | kReadsCalendars;
 
 // Adding an option is a row here and a case in Reader::apply.
 // The name kept in the entry rather than pointed to: a pointer would be a relocation of
@@ -67,6 +76,9 @@ const Option kOptions[] = {
     {"device", 0, OptionId::kDevice, kTakesValue | kMakesPrintEdition | kMakesPdf},
     {"duplex", 0, OptionId::kDuplex, kMakesPrintEdition | kMakesPdf},
     {"two-up", 0, OptionId::kTwoUp, kMakesPrintEdition | kMakesPdf},
+    {"events", 0, OptionId::kEvents, kCalendarOption},
+    {"holidays", 0, OptionId::kHolidays, kCalendarOption},
+    {"time-zone", 0, OptionId::kTimeZone, kCalendarOption},
     {"help", 'h', OptionId::kHelp, 0},
     {"version", 0, OptionId::kVersion, 0},
 };
@@ -203,6 +215,7 @@ private:
 #ifdef _WIN32
         // Named, with where it can be done, rather than taken for an option unknown.
         if (option->flags & kMakesPdf) return failOption(UsageError::kNoPdfHere, typed);
+        if (option->flags & kReadsCalendars) return failOption(UsageError::kNoCalendarsHere, typed);
 #else
         if (option->flags & kMakesPdf) command.pdf = true;
 #endif
@@ -265,6 +278,18 @@ private:
             command.twoUp = true;
             twoUpOption = typed;
             return;
+#ifndef _WIN32
+        case OptionId::kEvents:
+        case OptionId::kHolidays:
+            command.calendars.push_back({Text(value), id == OptionId::kHolidays});
+            if (calendarOption.empty()) calendarOption = typed;
+            return;
+        case OptionId::kTimeZone: command.timeZone = value; return;
+#else
+        case OptionId::kEvents:
+        case OptionId::kHolidays:
+        case OptionId::kTimeZone: return;
+#endif
         case OptionId::kHelp:
         case OptionId::kVersion:
             if (command.action == Action::kWrite)
@@ -304,7 +329,24 @@ private:
         Paper sheets = command.device != Paper::kA4OrLetter ? command.device : command.paper;
         if (command.twoUp && !twoUpPaperOf(sheets, twoUp))
             return failOption(UsageError::kNoTwoUpPaper, twoUpOption);
+#ifndef _WIN32
+        if (!command.calendars.empty()) checkCalendarYears();
+#endif
     }
+
+#ifndef _WIN32
+    // Calendar files need the real calendar: iCalendar has no year 0 or before, libical
+    // follows a rule no further than 2582, and a BYDAY rule cannot follow the weekdays
+    // that -d would give a year.
+    void checkCalendarYears() {
+        std::int32_t last = command.years.back() + (command.startMonth > 0 ? 1 : 0);
+        if (command.years.front() < kFirstEventYear || last > kLastEventYear)
+            return failOption(UsageError::kEventsNeedRealYears, calendarOption);
+        if (command.firstWeekday >= 0 &&
+            command.firstWeekday != gregorianFirstWeekday(command.years.front()))
+            return failOption(UsageError::kEventsNeedRealWeekday, calendarOption);
+    }
+#endif
 
     const std::vector<Text>& arguments;
     std::size_t next = 0;
@@ -318,6 +360,7 @@ private:
     View paperOption;
     View deviceOption;
     View twoUpOption;
+    View calendarOption; // the first --events or --holidays, for its messages
 };
 
 } // namespace

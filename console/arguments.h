@@ -35,6 +35,15 @@ enum class UsageError {
     kDeviceAndPaper,         // badOption: the --device given; badArgument: the --paper
     kNoTwoUpPaper,           // badOption: the --two-up; badArgument: the --paper or --device
     kNoPdfHere,              // Windows: badOption: the option that makes a PDF
+    kNoCalendarsHere,        // Windows: badOption: an option of calendar files
+    kEventsNeedRealYears,    // badOption: the first --events or --holidays given
+    kEventsNeedRealWeekday,  // badOption: the same, with a -d that is not the year's weekday
+};
+
+// A calendar file of --events or --holidays.
+template <class Char> struct CalendarArgument {
+    std::basic_string<Char> file; // "-": standard input
+    bool holidays;
 };
 
 template <class Char> struct Command {
@@ -91,6 +100,12 @@ template <class Char> struct Command {
     // --duplex, --two-up.
     bool duplex = false;
     bool twoUp = false;
+#ifndef _WIN32
+    // --events and --holidays, in their order on the line; --time-zone's zone, empty when
+    // not given.
+    std::vector<CalendarArgument<Char>> calendars;
+    std::basic_string<Char> timeZone;
+#endif
 };
 
 // Reads the arguments after the program's name. An argument that starts with "-" and a

@@ -33,7 +33,7 @@ const char* fontPackageFor(const std::string& text) {
 
 } // namespace
 
-bool PrintPdf::open(const SheetPlan& plan) {
+bool PrintPdf::open() {
     std::string reason;
     if (!module.open("pdf", reason)) {
         reportError(formatted(kConsolePdfModuleMissing, reason.c_str()));
@@ -45,6 +45,10 @@ bool PrintPdf::open(const SheetPlan& plan) {
         reportError(formatted(kConsolePdfModuleMissing, "it lacks its functions"));
         return false;
     }
+    return true;
+}
+
+bool PrintPdf::fits(const SheetPlan& plan) {
     PdfResult result;
     if (check(plan, result)) return true;
     if (result.failure == PdfFailure::kNoFont)

@@ -13,9 +13,11 @@ class PrintPdf {
 public:
     explicit PrintPdf(const PdfSettings& settings) : settings(settings) {}
 
-    // Opens the module and checks that every text of `plan` has a font for its letters;
-    // false, having reported why, when not (the run then writes nothing).
-    bool open(const SheetPlan& plan);
+    // Opens the module; false, having reported why, when it cannot be.
+    bool open();
+    // Whether every text of `plan` has a font for its letters; false, having reported
+    // why, when not (the run then writes nothing).
+    bool fits(const SheetPlan& plan);
     // Writes `plan` as the PDF at `path` in `folder`, replaced whole as a page is. A
     // failure of the drawing itself it reports, and says so (reported()); one of the file
     // it leaves to the caller.

@@ -39,7 +39,11 @@ void reportUsageError(const Command<ArgumentChar>& command) {
     case UsageError::kNotADevice: message = kConsoleNotADevice; break;
     case UsageError::kDeviceAndPaper: message = kConsoleDeviceAndPaper; break;
     case UsageError::kNoTwoUpPaper: message = kConsoleNoTwoUpPaper; break;
+    case UsageError::kEventsNeedRealYears: message = kConsoleEventsNeedRealYears; break;
+    case UsageError::kEventsNeedRealWeekday: message = kConsoleEventsNeedRealWeekday; break;
+    case UsageError::kNoCalendarsHere: return; // only on Windows
 #else
+    case UsageError::kNoCalendarsHere: message = kConsoleNoCalendarsHere; break;
     default: return; // only natively
 #endif
     }

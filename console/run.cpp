@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "console/ascii_text.h"
+#ifndef _WIN32
+#include "console/calendar_files.h"
+#endif
 #include "console/help.h"
 #include "console/language.h"
 #include "console/out_of_line.h"
@@ -142,9 +145,13 @@ void reportCannotWrite(const ArgumentText& path, const WriteResult& result) {
 // The files of one year, in the order they are written; false when one failed, which it
 // has reported.
 // `print`: the print edition's, null for none; `monthPages`: false for the print edition
-// alone.
+// alone; natively `events`: what falls on the year's days, null for nothing.
 OUT_OF_LINE bool writeYear(const YearOutput& output, int firstWeekday, bool monthPages,
-                           const PlannerOptions* print, PrintPdf* pdf, Progress& progress) {
+                           const PlannerOptions* print, PrintPdf* pdf,
+#ifndef _WIN32
+                           const PlannerEvents* events,
+#endif
+                           Progress& progress) {
     FolderFailure failure;
     bool made;
     if (!makeFolders(output.folder, failure, made)) {
@@ -177,6 +184,9 @@ OUT_OF_LINE bool writeYear(const YearOutput& output, int firstWeekday, bool mont
     ArgumentText file = output.directory + fileName(kPrintEditionFile);
     SheetPlan plan;
     planSheets(output.year, weekday, *print, plan); // the command's options plan any year
+#ifndef _WIN32
+    if (events) placeEvents(*events, plan);
+#endif
     PrintEdition edition(plan);
     WriteResult written = writeWholeFile(folder, file.c_str(), edition);
     if (!written.written()) {
@@ -233,15 +243,24 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
     if (!language.tag.empty()) print.language = &language;
     PrintPdf* pdf = nullptr;
 #ifndef _WIN32
+    // Every calendar file read and placed for every year before anything is written.
+    std::vector<PlannerEvents> events;
+    if (!command.calendars.empty() && !loadCalendarEvents(command, events)) return kUsageError;
+    std::size_t yearIndex = 0;
     // Its module opened, and its fonts found, before anything is written.
     PdfSettings settings;
     settings.twoUp = command.twoUp;
     settings.creationTime = sourceDateEpoch();
     PrintPdf printPdf(settings);
     if (command.pdf) {
-        SheetPlan plan;
-        planSheets(command.years.front(), 0, print, plan);
-        if (!printPdf.open(plan)) return kUsageError;
+        if (!printPdf.open()) return kUsageError;
+        // The names are every year's; the events, each year's own.
+        for (std::size_t at = 0; at == 0 || at < events.size(); ++at) {
+            SheetPlan plan;
+            planSheets(command.years[at], 0, print, plan);
+            if (!events.empty()) placeEvents(events[at], plan);
+            if (!printPdf.fits(plan)) return kUsageError;
+        }
         pdf = &printPdf;
     }
 #endif
@@ -252,7 +271,11 @@ ExitStatus runCommand(const Command<ArgumentChar>& command) {
         if (interrupted()) break;
         yearOutputOf(command, folder, year, output); // usable: checkOutputs said so
         if (!writeYear(output, command.firstWeekday, command.monthPages,
-                       command.printEdition ? &print : nullptr, pdf, progress))
+                       command.printEdition ? &print : nullptr, pdf,
+#ifndef _WIN32
+                       events.empty() ? nullptr : &events[yearIndex++],
+#endif
+                       progress))
             return kNotAllWritten;
         progress.yearWritten();
     }

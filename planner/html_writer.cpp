@@ -41,10 +41,26 @@ BoundedText& appendText(BoundedText& line, std::string_view text) {
     return line;
 }
 
+// Events come from calendar files, which only the Linux build reads: the Windows build
+// draws none and carries nothing for them. Their style is written only where a plan has
+// them, so that a plan without writes the same file in both.
+#ifndef _WIN32
+#define MONTHWRIGHT_DRAWS_EVENTS 1
+#endif
+
 class HtmlWriter {
 public:
     HtmlWriter(PageOutput& out, const SheetPlan& plan)
-        : out(out), plan(plan), sheet(plan.geometry), columns(plan.options.weekNumbers ? 4 : 3) {}
+        : out(out), plan(plan), sheet(plan.geometry), columns(plan.options.weekNumbers ? 4 : 3) {
+#ifdef MONTHWRIGHT_DRAWS_EVENTS
+        for (const PlanSheet& page : plan.sheets) {
+            for (const PlanLine& line : page.lines)
+                events = events || !line.events.empty() || line.eventsLeftOut > 0;
+            for (const PlanGrid& grid : page.grids)
+                markedDays = markedDays || grid.daysWithEvents != 0;
+        }
+#endif
+    }
 
     bool write() {
         if (!writeHead() || !writeStyle()) return false;
@@ -128,6 +144,14 @@ private:
               sheet.headingGap, sheet.bottom, sheet.headingFontSize, sheet.headingHeight,
               sheet.pitch, sheet.dayGap, sheet.weekdayGap, sheet.rule, sheet.weekendRule,
               sheet.pitch + sheet.weekGap, sheet.miniBand});
+#ifdef MONTHWRIGHT_DRAWS_EVENTS
+        // Within half of the rule, however a browser sets the letters.
+        if (events) {
+            style.append("div.events { max-width: 50%; overflow: hidden; font-size: ");
+            appendPoints(style, sheet.eventsFontSize).append(" }\r\n");
+        }
+        if (markedDays) style.append("table.grid td.event { text-decoration: underline }\r\n");
+#endif
         if (plan.overview >= 0) {
             appendGridStyle(style, "overview", sheet.overview);
             // The grids in a table of their own, gaps as columns and rows of it, so that
@@ -254,7 +278,19 @@ private:
                 int weekday = columnWeekday(grid, column);
                 int day = row * kDaysPerWeek + column - grid.firstColumn + 1;
                 bool shown = row < 0 || (day >= 1 && day <= daysOf(grid.month));
-                cells.append(shown && plan.isWeekend(weekday) ? "<td class=\"weekend\">" : "<td>");
+                bool weekend = plan.isWeekend(weekday);
+#ifdef MONTHWRIGHT_DRAWS_EVENTS
+                // A day off as the weekend; a day with events underlined.
+                bool inMonth = row >= 0 && shown;
+                weekend = weekend || (inMonth && (planned.daysOff >> day & 1u));
+                bool event = inMonth && (planned.daysWithEvents >> day & 1u);
+                cells.append(!shown || !(weekend || event) ? "<td>"
+                             : !event                      ? "<td class=\"weekend\">"
+                             : !weekend                    ? "<td class=\"event\">"
+                                                           : "<td class=\"weekend event\">");
+#else
+                cells.append(shown && weekend ? "<td class=\"weekend\">" : "<td>");
+#endif
                 if (row < 0)
                     appendText(cells, plan.language().gridWeekday(weekday));
                 else if (shown)
@@ -311,11 +347,15 @@ private:
         char bytes[kLineSize];
         BoundedText line(bytes);
         line.append("<tr");
-        if (planned.weekend || apart) {
+        bool weekend = planned.weekend;
+#ifdef MONTHWRIGHT_DRAWS_EVENTS
+        weekend = weekend || planned.dayOff; // a day off drawn as the weekend
+#endif
+        if (weekend || apart) {
             line.append(" class=\"")
-                .append(planned.weekend && apart ? "weekend apart"
-                        : planned.weekend        ? "weekend"
-                                                 : "apart")
+                .append(weekend && apart ? "weekend apart"
+                        : weekend        ? "weekend"
+                                         : "apart")
                 .append("\"");
         }
         line.append(">");
@@ -329,7 +369,16 @@ private:
             .appendNumber(planned.day)
             .append("</td><td class=\"weekday\">");
         appendText(line, plan.language().weekdays[planned.weekday])
-            .append("</td><td class=\"rule\"></td></tr>");
+            .append("</td><td class=\"rule\">");
+#ifdef MONTHWRIGHT_DRAWS_EVENTS
+        // At the start of the rule, in their box; the count of those left out after them.
+        if (!planned.events.empty() || planned.eventsLeftOut > 0) {
+            appendText(line.append("<div class=\"events\">"), planned.events);
+            if (planned.eventsLeftOut > 0) line.append(" +").appendNumber(planned.eventsLeftOut);
+            line.append("</div>");
+        }
+#endif
+        line.append("</td></tr>");
         return writeLine(line);
     }
 
@@ -346,6 +395,10 @@ private:
     const SheetPlan& plan;
     const SheetGeometry& sheet;
     int columns;
+#ifdef MONTHWRIGHT_DRAWS_EVENTS
+    bool events = false;     // a line with events
+    bool markedDays = false; // a grid with days of events
+#endif
 };
 
 } // namespace

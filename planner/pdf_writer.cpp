@@ -100,7 +100,7 @@ private:
     // Every letter the plan's texts have: the languages' names, the headings, the
     // digits, the events.
     std::vector<std::string> texts() const {
-        std::vector<std::string> texts = {title(), "W0123456789"};
+        std::vector<std::string> texts = {title(), "W+0123456789"};
         for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
             texts.push_back(plan.language().weekdays[weekday]);
             texts.push_back(plan.language().gridWeekday(weekday));
@@ -260,7 +260,26 @@ private:
                           Align::kLeft);
             int thickness = marked ? sheet.weekendRule : sheet.rule;
             box(ruleLeft, line.y - thickness, ruleRight, line.y);
+            drawEvents(line, ruleLeft, line.y - thickness);
         }
+    }
+
+    // A day's events at the start of its rule, above it as the style sheet's box stands on
+    // it, and kept within that box's half of the rule as the browser's overflow is.
+    void drawEvents(const PlanLine& line, double left, double bottom) {
+        if (line.events.empty() && line.eventsLeftOut == 0) return;
+        const PdfType& style = typeset->type(sheet.eventsFontSize, false);
+        double top = bottom - kTextAboveRule - kDayLineHeight * style.size;
+        std::string text = line.events;
+        if (line.eventsLeftOut > 0) text += " +" + std::to_string(line.eventsLeftOut);
+        typeset->flush();
+        cairo_save(cr);
+        cairo_rectangle(cr, left, top, sheet.eventsWidth, bottom - top);
+        cairo_clip(cr);
+        typeset->show(text, style, left, PdfText::baselineIn(style, top, kDayLineHeight),
+                      Align::kLeft);
+        typeset->flush();
+        cairo_restore(cr);
     }
 
     void drawOverview(const PlanSheet& planned, int index) {
@@ -305,10 +324,20 @@ private:
             int column = gridColumn(grid, day);
             bool marked =
                 plan.isWeekend(columnWeekday(grid, column)) || (placed.daysOff >> day & 1u) != 0;
-            typeset->show(std::to_string(day), marked ? bold : regular, centre(column),
-                          baseline(gridRow(grid, day) + 1), Align::kCentre);
+            double width =
+                typeset->show(std::to_string(day), marked ? bold : regular, centre(column),
+                              baseline(gridRow(grid, day) + 1), Align::kCentre);
+            if (placed.daysWithEvents >> day & 1u)
+                underline(centre(column), width, baseline(gridRow(grid, day) + 1), regular);
         }
         endLink(placed.target);
+    }
+
+    // A day with events in a grid, as a browser underlines text: a rule a fifteenth of
+    // the type's size thick, a tenth of it below the baseline.
+    void underline(double centre, double width, double baseline, const PdfType& type) {
+        double below = baseline + type.size / 10;
+        box(centre - width / 2, below, centre + width / 2, below + type.size / 15);
     }
 
     // The twelve months, each leading to its first sheet.

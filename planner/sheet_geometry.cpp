@@ -165,3 +165,11 @@ SheetGeometry sheetGeometry(Paper paper, const LayoutNeeds& needs) {
     }
     return sheet;
 }
+
+void layOutEvents(SheetGeometry& sheet) {
+    sheet.eventsFontSize = sheet.fontSize * 3 / 4;
+    sheet.eventsWidth = (sheet.ruleRight() - sheet.ruleLeft()) / 2;
+    sheet.eventsUnits = 0;
+    while (unitsWidth(sheet.eventsUnits + 1, sheet.eventsFontSize) <= sheet.eventsWidth)
+        ++sheet.eventsUnits;
+}

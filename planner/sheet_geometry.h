@@ -50,6 +50,12 @@ struct SheetGeometry {
     int weekGap; // more room above a week's first day, when weeks are set apart
     int rule;    // the rule's thickness, and a weekend day's
     int weekendRule;
+    // A day's events, at the start of its rule in smaller type, within half of it: its
+    // width, and the units of planner/text_width.h that the plan's text takes there. Set
+    // by layOutEvents when events are placed; 0 without.
+    int eventsFontSize;
+    int eventsWidth;
+    int eventsUnits;
     // Each month begins its lines below the heading; no line lies below linesBottom.
     int linesTop;
     int linesBottom;
@@ -94,3 +100,6 @@ SheetGeometry sheetGeometry(Paper paper, const LayoutNeeds& needs);
 // The pitches the layout chooses from: whole pixels of the style sheet (96 to the inch),
 // which the browsers then set without rounding one line differently from the next.
 int pixelPitch(int pixels);
+
+// The measures of a day's events on the sheets of `sheet`.
+void layOutEvents(SheetGeometry& sheet);

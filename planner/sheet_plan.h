@@ -12,6 +12,7 @@
 #include "planner/month_grid.h"
 #include "planner/paper.h"
 #include "planner/plan_month.h"
+#include "planner/planner_events.h"
 #include "planner/print_language.h"
 #include "planner/sheet_geometry.h"
 
@@ -42,7 +43,9 @@ struct PlanLine {
     bool weekStart; // the first day of a week, with more room above it when weeks are apart
     bool dayOff;    // a holiday: drawn as the weekend is
     // The day's events at the start of its line, in smaller type, as the writers set them:
-    // cut to the line's budget, and how many were left out ("+2").
+    // cut to the line's budget (SheetGeometry::eventsUnits), and how many were left out
+    // ("+2"). All-day events first, the holidays among them first, then by start time;
+    // planner/event_line.h says how each is written.
     std::string events;
     int eventsLeftOut;
 };
@@ -53,7 +56,7 @@ struct PlanGrid {
     int x;
     int y;
     int target; // the index of the month's first sheet in SheetPlan::sheets; -1: none
-    // The days off and the days with events, a bit each: 1 << day.
+    // The days off (holidays) and the days with other events, a bit each: 1 << day.
     std::uint32_t daysOff;
     std::uint32_t daysWithEvents;
 };
@@ -102,3 +105,8 @@ enum class PlanRefusal {
 // the next year, 1 January of `year` falling on `firstWeekday`.
 PlanRefusal planSheets(std::int32_t year, int firstWeekday, const PlannerOptions& options,
                        SheetPlan& plan);
+
+// The events of --events and --holidays onto the planned days: each day's line gets its
+// text and count and is marked a day off for a holiday, each grid its days marked. Apart
+// from planSheets, so that a build that reads no calendar files carries none of it.
+void placeEvents(const PlannerEvents& events, SheetPlan& plan);

@@ -92,6 +92,12 @@ inline constexpr char kConsoleHelp[] =
     "      --duplex         print.pdf for both sides: each back's margins mirrored\n"
     "      --two-up         print.pdf with two a5 sheets on each a4 page, or two\n"
     "                       half-letter on letter, to cut and stack\n"
+    "      --events FILE    put the events of the iCalendar file FILE (- for\n"
+    "                       standard input) on their days; may be given again\n"
+    "      --holidays FILE  the same, each day of its events a day off, drawn as\n"
+    "                       the weekend; may be given again\n"
+    "      --time-zone ZONE place timed events in the IANA time zone ZONE\n"
+    "                       (default: TZ, else /etc/localtime, else UTC)\n"
 #endif
     "\n";
 // Between the two, the tags of the table (console/language_table.h), after this, wrapped
@@ -102,11 +108,24 @@ inline constexpr char kConsoleHelpAfterTags[] =
     "(de-DE is de, zh-Hant is zh-TW, sr is sr-Cyrl). Right-to-left languages are not\n"
     "taken yet.\n"
     "\n"
+#ifndef _WIN32
+    "Calendar files go with the years 1 to 2582 and each year's own weekday (no -d\n"
+    "but the real one). Each day keeps half of its line free: its events stand at\n"
+    "the start in smaller type, all-day ones first, then by start time, cut with\n"
+    "\"...\" and the count of those left out.\n"
+    "\n"
+#endif
     "Exit status:\n"
     "  0  every page written\n"
     "  1  a page or a folder could not be written; the pages before it are complete,\n"
     "     it and those after it are as they were (each page is replaced whole)\n"
+#ifdef _WIN32
     "  2  a usage error, or a language the system has no names for; nothing written\n";
+#else
+    "  2  a usage error, a language the system has no names for, or a calendar\n"
+    "     file that cannot be read or has a fault (named with its line); nothing\n"
+    "     written\n";
+#endif
 
 inline constexpr char kConsoleTryHelp[] = "Try 'monthwright-pages --help' for more.";
 
@@ -203,6 +222,70 @@ inline constexpr char kConsoleFirstDayNeedsOneYear[] =
 // A folder whose files' paths would be longer than the system takes.
 inline constexpr char kConsoleFolderTooLong[] =
     "folder '%s' is too long: the paths of its files would go beyond the system's limit";
+
+#ifdef _WIN32
+// An option of calendar files, which only the Linux program reads; %s is the option as
+// typed.
+inline constexpr char kConsoleNoCalendarsHere[] =
+    "%s: this Windows build reads no calendar files; the Linux build does";
+#else
+// --events and --holidays: %s is the option as typed.
+inline constexpr char kConsoleEventsNeedRealYears[] =
+    "%s: calendar files go only with twelve months within the years 1 to 2582";
+inline constexpr char kConsoleEventsNeedRealWeekday[] =
+    "%s: calendar files go only with the year's own weekday, which -d does not give";
+// The planner's time zone: the name and where it came from (--time-zone, TZ or
+// /etc/localtime).
+inline constexpr char kConsoleUnknownPlannerZone[] =
+    "%s '%s': no such time zone; give an IANA name such as Europe/Berlin";
+// Natively, when the module that reads calendar files cannot be opened: the system's
+// words, and the Debian package that brings libical.
+inline constexpr char kConsoleEventsNeedModule[] =
+    "calendar files need the module monthwright-events.so, which cannot be opened (%s); "
+    "Debian's package %s brings the libical it links";
+// A calendar file that cannot be read: its name and the system's words.
+inline constexpr char kConsoleCannotReadCalendar[] = "cannot read %s: %s";
+inline constexpr char kConsoleCalendarTooLarge[] = "%s: larger than the 64 MiB this program reads";
+// A fault of a calendar file: its name, the line and what is wrong there; without a line
+// the file as a whole.
+inline constexpr char kConsoleCalendarFault[] = "%s:%d: %s";
+inline constexpr char kConsoleCalendarFileFault[] = "%s: %s";
+
+// What is wrong in a calendar file, after its name and line.
+inline constexpr char kEventNotICalendar[] =
+    "not an iCalendar file: it does not begin with BEGIN:VCALENDAR";
+inline constexpr char kEventEmpty[] = "not an iCalendar file: it is empty";
+inline constexpr char kEventNotUtf8[] = "not UTF-8 text";
+inline constexpr char kEventControl[] = "a control character, which a content line cannot hold";
+inline constexpr char kEventNoName[] = "not a content line: it begins with no property's name";
+inline constexpr char kEventNoColon[] = "not a content line: no colon after the name";
+inline constexpr char kEventBadParameter[] = "a parameter without its value, or an unclosed quote";
+// %s: the property's name.
+inline constexpr char kEventBadProperty[] = "%s is not a valid property";
+inline constexpr char kEventNotADate[] = "%s is not a date";
+inline constexpr char kEventNotADateTime[] = "%s is not a date and time";
+inline constexpr char kEventNotADuration[] = "%s is not a duration";
+inline constexpr char kEventBadRule[] = "%s is not a valid recurrence rule";
+// %s: the property's name, then the TZID.
+inline constexpr char kEventUnknownZone[] =
+    "%s: no time zone '%s' in the file's VTIMEZONEs, the system's zones or Windows' names";
+inline constexpr char kEventBadZone[] = "a VTIMEZONE without a TZID, or one libical cannot read";
+inline constexpr char kEventUtcWithZone[] = "%s is in UTC and names a TZID too";
+// %s: the component's name.
+inline constexpr char kEventNoEnd[] = "BEGIN:%s has no END:%s";
+inline constexpr char kEventWrongEnd[] = "END:%s ends no BEGIN:%s";
+inline constexpr char kEventOutsideCalendar[] = "a line outside BEGIN:VCALENDAR and END:VCALENDAR";
+inline constexpr char kEventNoStart[] = "VEVENT has no DTSTART";
+inline constexpr char kEventEndBeforeStart[] = "%s comes before DTSTART";
+inline constexpr char kEventEndAndDuration[] = "VEVENT has both DTEND and DURATION";
+inline constexpr char kEventMixedKinds[] =
+    "%s is a date where DTSTART has a time, or the other way";
+// The start of a rule's instances beyond what the program follows.
+inline constexpr char kEventTooManyInstances[] =
+    "RRULE: COUNT of more than 100000 instances, more than this program follows";
+inline constexpr char kEventTooSlow[] =
+    "RRULE: libical did not find this rule's instances within 10 seconds";
+#endif
 
 // Failures; the last %s is the system's description of the error.
 inline constexpr char kConsoleCannotWrite[] = "cannot write %s: %s";

@@ -14,8 +14,14 @@
 #   companion-exe monthwright-pages.exe under Wine, 100 years, against the same floors
 #                 made of Windows calls; its start-up against an exe that only reads its
 #                 wide arguments and says the version
+#   calendars     monthwright-pages as Debian packages it with calendar files: its start
+#                 with and without libical, and large calendars read and placed, beside
+#                 Debian's recurring-ical-events (bench/calendar_bench.py)
+#   pdf           monthwright-pages as Debian packages it: what --pdf costs a run, in Latin
+#                 and CJK type, and what a run without it pays for the module
+#                 (bench/pdf_cost.py)
 # --quick runs each briefly (for trying a change; the figures are rougher):
-#   tools/bench.sh [--quick] [pages|startup|idle|companion|companion-exe]...
+#   tools/bench.sh [--quick] [pages|startup|idle|companion|companion-exe|calendars|pdf]...
 # Settings:
 #   MONTHWRIGHT_BUILD_DIR   Windows build directory (default build/bench)
 #   BENCH_NATIVE_BUILD_DIR  native build directory (default build/bench-native)
@@ -28,11 +34,11 @@
 set -euo pipefail
 quick=
 benchmarks=()
-usage="usage: tools/bench.sh [--quick] [pages|startup|idle|companion|companion-exe]..."
+usage="usage: tools/bench.sh [--quick] [pages|startup|idle|companion|companion-exe|calendars|pdf]..."
 for argument in "$@"; do
     case "$argument" in
     --quick) quick=1 ;;
-    pages | startup | idle | companion | companion-exe) benchmarks+=("$argument") ;;
+    pages | startup | idle | companion | companion-exe | calendars | pdf) benchmarks+=("$argument") ;;
     *)
         echo "$usage" >&2
         exit 2
@@ -42,7 +48,7 @@ done
 [ ${#benchmarks[@]} -gt 0 ] || benchmarks=(pages startup idle companion companion-exe)
 windows=
 for benchmark in "${benchmarks[@]}"; do
-    [ "$benchmark" = companion ] || windows=1
+    case "$benchmark" in companion | calendars | pdf) ;; *) windows=1 ;; esac
 done
 
 # shellcheck source-path=SCRIPTDIR source=opening.sh
@@ -126,14 +132,18 @@ peak_resident_set() {
     /usr/bin/time -f "  $name: %M KB" "$@" 2>&1 >/dev/null | tail -1
 }
 
-companion() {
-    # As tools/package.sh builds the package, with Debian's hardening flags; the floor
-    # with the same C flags.
+# As tools/package.sh builds the package, with Debian's hardening flags; the floor
+# with the same C flags.
+native_build() {
     DEB_BUILD_MAINT_OPTIONS=hardening=+all build_preset package "$native_dir" \
         -DMONTHWRIGHT_BENCHMARKS=ON \
         -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
         -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
         -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+}
+
+companion() {
+    native_build
     local program=$native_dir/monthwright-pages floor=$native_dir/bench/pages_floor years
     local records=$scratch/records out=$scratch/out
     for years in 1..10000 1..100; do
@@ -180,6 +190,16 @@ companion-exe() {
         "$(windows_path "$bench")version_anchor.exe" \
         "$(windows_path "$bench")version_anchor_shell32.exe"
     rm -rf "$scratch/out" "$scratch/reference" "$scratch/records"
+}
+
+calendars() {
+    native_build
+    /usr/bin/python3 bench/calendar_bench.py "$native_dir/monthwright-pages" "$((runs * 3))"
+}
+
+pdf() {
+    native_build
+    /usr/bin/python3 bench/pdf_cost.py "$native_dir/monthwright-pages" "$((runs * 2))"
 }
 
 for benchmark in "${benchmarks[@]}"; do

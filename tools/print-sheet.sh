@@ -5,6 +5,9 @@
 #   docs/print-sheet.png     January of the print edition, on US Letter;
 #   docs/print-sheet-a5.png  January of the planner on A5, its two sheets, with week
 #                            numbers, in Polish;
+#   docs/print-events.png    May on A4 with the small calendars, and the holidays,
+#                            birthdays, a trip and appointments of calendar files that
+#                            this script writes;
 # and of the program's own PDF (--pdf):
 #   docs/pdf-overview.png    the overview and January with the small calendars, on A4;
 #   docs/pdf-tablet.png      the overview and January on a reMarkable 2's screen.
@@ -17,7 +20,8 @@ work=$source_dir/build/print-sheet
 
 # The program alone, in a build of its own: the native preset's tests need GoogleTest.
 program_build=$source_dir/build/print-sheet-program
-build_preset native "$program_build" -DMONTHWRIGHT_TESTS=OFF --target monthwright-pages monthwright-pdf
+build_preset native "$program_build" -DMONTHWRIGHT_TESTS=OFF --target monthwright-pages monthwright-pdf \
+    monthwright-events
 
 # The native preset's sanitizers, told of the libraries' own caches (tests/lsan.supp).
 export LSAN_OPTIONS="suppressions=$source_dir/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
@@ -44,11 +48,43 @@ picture() {
     # same file.
     convert "$folder"/sheet-*.png -bordercolor '#999999' -border 1 -bordercolor white \
         -border 4 +append -strip -define png:exclude-chunks=date,time "docs/$name.png"
-    echo "print-sheet: $source_dir/docs/$name.png (January $year, $(pdfinfo "$folder/print.pdf" | sed -n 's/^Page size: *//p'))"
+    echo "print-sheet: $source_dir/docs/$name.png (the first month of $year, $(pdfinfo "$folder/print.pdf" | sed -n 's/^Page size: *//p'))"
 }
 
 picture print-sheet 1
 picture print-sheet-a5 2 --paper a5 --week-numbers --lang pl
+
+# calendar FILE EVENT...: a calendar file of the events, each "DTSTART-ish;SUMMARY;RULE":
+# a date (all day) or a date and time (UTC), its summary, and an RRULE or an end date.
+calendar() {
+    local file=$1 event start summary rest
+    shift
+    {
+        printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Monthwright guide//EN\r\n'
+        for event in "$@"; do
+            IFS=';' read -r start summary rest <<<"$event"
+            printf 'BEGIN:VEVENT\r\nUID:%s@guide\r\nSUMMARY:%s\r\n' "$start" "$summary"
+            case "$start" in
+            *T*) printf 'DTSTART:%sZ\r\n' "$start" ;;
+            *) printf 'DTSTART;VALUE=DATE:%s\r\n' "$start" ;;
+            esac
+            case "$rest" in
+            FREQ=*) printf 'RRULE:%s\r\n' "$rest" ;;
+            ?*) printf 'DTEND;VALUE=DATE:%s\r\n' "$rest" ;;
+            esac
+            printf 'END:VEVENT\r\n'
+        done
+        printf 'END:VCALENDAR\r\n'
+    } >"$file"
+}
+calendar "$work/holidays.ics" "20250501;Labour Day" "20250529;Ascension Day" \
+    "20250609;Whit Monday" "20250418;Good Friday" "20250421;Easter Monday"
+calendar "$work/family.ics" "19820512;Anna's birthday;FREQ=YEARLY" \
+    "20150520;Ben's birthday;FREQ=YEARLY" "20250523;Trip to the coast;20250528" \
+    "20250506T070000;Dentist" "20250506T160000;Parents' evening" \
+    "20250102T173000;Choir;FREQ=WEEKLY;BYDAY=TH"
+picture print-events 1 --paper a4 --start-month 5 --mini-calendars --time-zone Europe/Berlin \
+    --holidays "$work/holidays.ics" --events "$work/family.ics"
 
 # pdf NAME [OPTION...]: the program's own PDF of the year, its first two pages side by side
 # as docs/NAME.png.

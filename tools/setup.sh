@@ -24,8 +24,9 @@ wine="wine wine32:i386 fonts-wine xvfb"
 # The driver's pictures of the window.
 pictures=imagemagick
 # ICU's headers for --lang (its library is opened when --lang asks for it); Cairo's and
-# Pango's for the PDF module, with pkgconf to find them.
-native="$build g++ help2man libicu-dev libcairo2-dev libpango1.0-dev pkgconf"
+# Pango's for the PDF module, libical's for the calendar module, with pkgconf to find
+# them (each module is opened only for its options).
+native="$build g++ help2man libicu-dev libcairo2-dev libpango1.0-dev libical-dev pkgconf"
 # Chromium's sandbox for a user who is not root, where the system gives it no namespaces
 # of its own (a chroot, or a kernel that keeps them from users).
 browser="chromium chromium-sandbox"
@@ -39,7 +40,7 @@ for group in "$@"; do
     run) packages="$packages $windows $wine $pictures xdotool" ;;
     screenshots) packages="$packages $windows $wine $pictures" ;;
     # The native benchmark builds as the package is built, and counts the system calls.
-    bench) packages="$packages $windows $wine $native dpkg-dev strace time" ;;
+    bench) packages="$packages $windows $wine $native dpkg-dev strace time python3-recurring-ical-events" ;;
     package) packages="$packages $native $windows dpkg-dev file" ;;
     fuzz) packages="$packages $build clang libclang-rt-dev" ;;
     print) packages="$packages $native $browser poppler-utils imagemagick fonts-dejavu-core fonts-noto-cjk" ;;
@@ -47,7 +48,7 @@ for group in "$@"; do
     all)
         packages="$packages $windows $wine $pictures xdotool $native googletest clang libclang-rt-dev
           xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xauth
-          opensp sgml-data w3c-sgml-lib python3-pefile locales
+          opensp sgml-data w3c-sgml-lib python3-pefile python3-recurring-ical-events locales
           dpkg-dev lintian groff-base file unzip
           $browser firefox-esr poppler-utils python3-pil python3-pypdf strace
           fonts-dejavu-core fonts-noto-cjk $format"

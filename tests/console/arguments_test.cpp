@@ -322,6 +322,84 @@ TEST(ReadCommand, ChecksThePrintEditionsOptionsAsAWhole) {
 
 // The first error in the order of the arguments is the one reported, by its option's name
 // whatever follows it; its place is kept, and --lang's, whose tag the run checks.
+#ifndef _WIN32
+// --events and --holidays in their order, each "-" as standard input; --time-zone as given;
+// each makes the print edition.
+TEST(ReadCommand, TakesTheCalendarFilesInTheirOrder) {
+    Command<char> command = read({"--holidays", "h.ics", "--events=-", "--time-zone", "Asia/Tokyo",
+                                  "--events", "e.ics", "2025"});
+    ASSERT_EQ(command.error, UsageError::kNone);
+    EXPECT_TRUE(command.printEdition);
+    ASSERT_EQ(command.calendars.size(), 3u);
+    EXPECT_EQ(command.calendars[0].file, "h.ics");
+    EXPECT_TRUE(command.calendars[0].holidays);
+    EXPECT_EQ(command.calendars[1].file, "-");
+    EXPECT_FALSE(command.calendars[1].holidays);
+    EXPECT_EQ(command.calendars[2].file, "e.ics");
+    EXPECT_EQ(command.timeZone, "Asia/Tokyo");
+    EXPECT_TRUE(read({"--time-zone", "UTC", "2025"}).calendars.empty());
+}
+
+// Calendar files need the real calendar: years 1 to 2582 and each year's own weekday.
+TEST(ReadCommand, CalendarFilesOnlyWithTheRealCalendar) {
+    struct Case {
+        Arguments arguments;
+        UsageError error;
+        const char* option;
+    };
+    const Case cases[] = {
+        {{"--events", "e.ics", "1", "2582"}, UsageError::kNone, ""},
+        {{"--events", "e.ics", "--start-month", "12", "2581"}, UsageError::kNone, ""},
+        {{"--events", "e.ics", "-d", "wed", "2025"}, UsageError::kNone, ""},
+        {{"--events", "e.ics", "-d", "3", "2025"}, UsageError::kNone, ""},
+        {{"--events", "e.ics", "0"}, UsageError::kEventsNeedRealYears, "--events"},
+        {{"--holidays=h.ics", "-5..2"}, UsageError::kEventsNeedRealYears, "--holidays"},
+        {{"--events", "e.ics", "2583"}, UsageError::kEventsNeedRealYears, "--events"},
+        {{"--holidays", "h", "--events", "e", "--start-month", "2", "2582"},
+         UsageError::kEventsNeedRealYears,
+         "--holidays"},
+        {{"--events", "e.ics", "-d", "thu", "2025"},
+         UsageError::kEventsNeedRealWeekday,
+         "--events"},
+        // Without calendar files -d and any year stay as they were.
+        {{"--time-zone", "UTC", "-d", "thu", "0"}, UsageError::kNone, ""},
+        // The arguments' own errors first.
+        {{"--events", "e.ics", "2025x"}, UsageError::kNotAYear, ""},
+        {{"--events"}, UsageError::kMissingValue, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.arguments));
+        Command<char> command = read(c.arguments);
+        EXPECT_EQ(command.error, c.error);
+        EXPECT_EQ(command.badOption, c.option);
+    }
+}
+#else
+// The Windows companion reads no calendar files: each of their options is refused as
+// such, with its value taken, in its place among the arguments.
+TEST(ReadCommand, CalendarOptionsAreTheLinuxPrograms) {
+    struct Case {
+        Arguments arguments;
+        const char* option;
+        std::size_t at;
+    };
+    const Case cases[] = {
+        {{"--events", "e.ics", "2025"}, "--events", 0},
+        {{"2025", "--holidays=h.ics"}, "--holidays", 1},
+        {{"--paper", "a5", "--time-zone", "Europe/Berlin", "2025"}, "--time-zone", 2},
+        {{"--time-zone", "2025", "2026x"}, "--time-zone", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.arguments));
+        Command<char> command = read(c.arguments);
+        EXPECT_EQ(command.error, UsageError::kNoCalendarsHere);
+        EXPECT_EQ(command.badOption, c.option);
+        EXPECT_EQ(command.errorAt, c.at);
+    }
+    EXPECT_EQ(read({"--events", "e.ics", "--help"}).action, Action::kHelp);
+}
+#endif
+
 TEST(ReadCommand, TheFirstErrorInTheOrderOfTheArguments) {
     struct Case {
         Arguments arguments;

@@ -260,8 +260,9 @@ TEST_F(NativeProgram, SaysItsHelpAndVersionOnStandardOutput) {
     for (const char* part :
          {"-o, --output DIR", "DIR/YEAR/", "-d, --first-day DAY", "--version",
           "  0  every page written\n", "  1  a page or a folder could not",
-          "  2  a usage error, or a language the system has no names for;", "--paper NAME",
-          "--week-numbers", "--week-start DAY", "--start-month M", "--lang TAG"})
+          "  2  a usage error, a language the system has no names for, or a calendar\n",
+          "--paper NAME", "--week-numbers", "--week-start DAY", "--start-month M", "--lang TAG",
+          "--events FILE", "--holidays FILE", "--time-zone ZONE", "years 1 to 2582"})
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
     EXPECT_EQ(run({"-h", "2024x"}).output, help.output);
     // Every line fits a terminal of 80 columns.

@@ -128,6 +128,13 @@ TEST_F(ConsoleExe, UsageErrorsNameTheArgumentInUtf8) {
          "more (Sep, Sept, September) in any case, or 1 to 12"},
         {{L"-o", L" \t", L"2024"}, "-o ' \t': the output folder's name is empty"},
         {{L"1..10001"}, "10001 years named; one run writes at most 10000"},
+        // The Linux program's calendar files, refused as such.
+        {{L"--events", L"e.ics", L"2025"},
+         "--events: this Windows build reads no calendar files; the Linux build does"},
+        {{L"--paper", L"a5", L"--holidays=h.ics", L"2025"},
+         "--holidays: this Windows build reads no calendar files; the Linux build does"},
+        {{L"2025", L"--time-zone", L"Europe/Berlin"},
+         "--time-zone: this Windows build reads no calendar files; the Linux build does"},
     };
     for (const Case& c : cases) {
         ConsoleRun finished = run(c.arguments);

@@ -1,7 +1,7 @@
 // The headings from a language's year-and-month form and its names (console/language.h),
 // the outside text of ICU or of Windows, against forms built here from pieces whose
 // headings are known as they are put together: literal text, quoted or not, a quote, the
-// year, the month's name or number. Then any form at all: refused, or ASCII only.
+// year, the month's name or number. Then any form at all: refused, or taken as some text.
 #include "console/language.h"
 
 #include <string>
@@ -18,9 +18,9 @@ char32_t asciiUpper(char32_t letter, const char*) {
 
 bool isLetter(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// UTF-16 as the file holds it: printable ASCII but & < > " as itself, any other code point
-// (a lone surrogate as itself) as "&#N;".
-std::string referenced(const std::u16string& text) {
+// UTF-16 as the names hold it, UTF-8: a pair of surrogates one code point, a lone one as
+// itself, each code point in the fewest bytes that hold it.
+std::string utf8(const std::u16string& text) {
     std::string out;
     for (std::size_t at = 0; at < text.size(); ++at) {
         unsigned long point = text[at];
@@ -29,11 +29,21 @@ std::string referenced(const std::u16string& text) {
             point = 0x10000 + ((point - 0xD800) << 10) + (text[at + 1] - 0xDC00);
             ++at;
         }
-        if (point >= 0x20 && point < 0x7F && point != '&' && point != '<' && point != '>' &&
-            point != '"')
+        if (point < 0x80) {
             out.push_back(static_cast<char>(point));
-        else
-            out += "&#" + std::to_string(point) + ";";
+        } else if (point < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | point >> 6));
+            out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+        } else if (point < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | point >> 12));
+            out.push_back(static_cast<char>(0x80 | (point >> 6 & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | point >> 18));
+            out.push_back(static_cast<char>(0x80 | (point >> 12 & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (point >> 6 & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+        }
     }
     return out;
 }
@@ -56,15 +66,7 @@ LanguageLoad systemLanguageData(const LanguageEntry&, LanguageData&, std::string
     return LanguageLoad::kNotInSystem;
 }
 
-namespace {
-
-bool isAscii(const std::string& text) {
-    for (char c : text)
-        if (c < 0x20 || c > 0x7E) return false;
-    return true;
-}
-
-} // namespace
+namespace {} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
@@ -143,16 +145,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (anyForm) form = text16(input, 24);
     language.yearMonthPattern = form;
 
-    LanguageNames names;
+    PrintLanguage names;
     std::string missing;
     bool accepted = namesFromData("xx", language, names, missing);
     if (anyForm) {
         FUZZ_CHECK(accepted || !missing.empty(), "refused without saying why");
-        if (accepted) {
-            for (int m = 0; m < kMonthsPerYear; ++m)
-                FUZZ_CHECK(isAscii(names.beforeYear[m]) && isAscii(names.afterYear[m]),
-                           "month %d: not ASCII", m);
-        }
         return 0;
     }
     // Any month name may be missing, and so may a weekday: refused then too.
@@ -173,9 +170,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!accepted) return 0;
     if (!before.empty() && before[0] >= 'a' && before[0] <= 'z')
         before[0] = static_cast<char16_t>(before[0] - 'a' + 'A');
-    FUZZ_CHECK(names.beforeYear[month] == referenced(before), "before: \"%s\", not \"%s\"",
-               names.beforeYear[month].c_str(), referenced(before).c_str());
-    FUZZ_CHECK(names.afterYear[month] == referenced(after), "after: \"%s\", not \"%s\"",
-               names.afterYear[month].c_str(), referenced(after).c_str());
+    FUZZ_CHECK(names.beforeYear[month] == utf8(before), "before: \"%s\", not \"%s\"",
+               names.beforeYear[month].c_str(), utf8(before).c_str());
+    FUZZ_CHECK(names.afterYear[month] == utf8(after), "after: \"%s\", not \"%s\"",
+               names.afterYear[month].c_str(), utf8(after).c_str());
     return 0;
 }

@@ -24,8 +24,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in *libc6*) ;; *) fail "Depends does not come from dpkg-shlibdeps: $depends" ;; esac
 icu=$(dpkg-query -S "*/libicui18n.so.*" 2>/dev/null | sed -n "s/:$(dpkg --print-architecture): .*//p" | sort -u)
 case ", $depends," in *", $icu,"* | *", $icu "*) ;; *) fail "Depends lacks ICU's $icu: $depends" ;; esac
-# The PDF module's libraries, found by dpkg-shlibdeps, and the fonts it draws with.
-for needed in libcairo2 libpango-1.0-0 libpangocairo-1.0-0 fonts-dejavu-core; do
+# The PDF module's libraries, found by dpkg-shlibdeps, and the fonts it draws with; the
+# calendar module's libical, found in it the same way: the release's.
+libical=$(dpkg-query -S "*/libical.so.3" 2>/dev/null | sed -n "s/:$(dpkg --print-architecture): .*//p" | sort -u)
+for needed in libcairo2 libpango-1.0-0 libpangocairo-1.0-0 fonts-dejavu-core "$libical"; do
     case ", $depends," in *", $needed"[,\ ]*) ;; *) fail "Depends lacks $needed: $depends" ;; esac
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
@@ -72,4 +74,12 @@ grep -q "<h1>Stycze&#324; 2025</h1>" "$scratch/pl/print.htm" || fail "no Polish 
 # The PDF, from the module the program opens in its own tree.
 "$program" --print-only --pdf -o "$scratch/pdf" 2025 || fail "the installed program failed with --pdf"
 pdfinfo "$scratch/pdf/print.pdf" | grep -q "^Pages: *12$" || fail "the installed program's PDF is not 12 pages"
-echo "unpacked into $root: the program runs and writes this build's pages, and its PDF"
+# The program links no libical: the module that does is opened for --events alone, found
+# beside it in the unpacked tree.
+readelf -d "$program" | grep -q 'NEEDED.*libical' && fail "the program itself links libical"
+readelf -d "$root"/usr/lib/*/monthwright-pages/monthwright-events.so | grep -q 'NEEDED.*libical' ||
+    fail "the calendar module links no libical"
+printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20250704\r\nSUMMARY:Packaged\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' |
+    TZ=UTC "$program" --print-only --events - -o "$scratch/events" 2025 || fail "--events failed"
+grep -q '<div class="events">Packaged</div>' "$scratch/events/print.htm" || fail "no event with --events"
+echo "unpacked into $root: the program runs and writes this build's pages, its PDF and its calendar module"

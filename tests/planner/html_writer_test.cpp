@@ -529,4 +529,49 @@ TEST(PlannerHtml, SmallCalendarsOfTheMonthsAround) {
     expectAsciiWithCrLfLines(out.bytes);
 }
 
+#ifndef _WIN32
+// A day's events at the start of its rule, in their box, as text however they are
+// written (markup is text, other letters character references); a day off drawn as the
+// weekend, on its line and in the grids, days with events underlined there. (The Windows
+// build reads no calendar files and draws no events.)
+TEST(PlannerHtml, EventsAsTextInTheirBoxAndDaysOffAsTheWeekend) {
+    PlannerOptions options;
+    options.overview = true;
+    SheetPlan plan;
+    ASSERT_EQ(planSheets(2025, 3, options, plan), PlanRefusal::kNone);
+    PlannerEvents events;
+    events.times = {"00:00"};
+    events.summaries = {"<script>\"x\"</script> & caf\u00E9", "Holiday \u4F1A", "Saturday off"};
+    events.events = {{2025, 2, 4, 0, false, false, 0, 0},
+                     {2025, 2, 5, -1, false, true, 1, 1},
+                     {2025, 2, 1, -1, false, true, 2, 2}};
+    placeEvents(events, plan);
+    MemoryPage out;
+    ASSERT_TRUE(writePlannerHtml(out, plan));
+    const std::string& file = out.bytes;
+    EXPECT_EQ(file.find("<script>"), std::string::npos);
+    EXPECT_NE(file.find("<td class=\"rule\"><div class=\"events\">00:00 &#60;script&#62;"
+                        "&#34;x&#34;&#60;/script&#62; &#38; caf&#233;</div></td></tr>"),
+              std::string::npos);
+    // The 5th of March, a Wednesday, is a day off: drawn as the 1st, a Saturday, is.
+    EXPECT_NE(file.find("<tr class=\"weekend\"><td class=\"day\">5</td><td class=\"weekday\">Wed"
+                        "</td><td class=\"rule\"><div class=\"events\">Holiday &#20250;</div>"),
+              std::string::npos);
+    EXPECT_NE(file.find("<tr class=\"weekend\"><td class=\"day\">1</td><td class=\"weekday\">Sat"
+                        "</td><td class=\"rule\"><div class=\"events\">Saturday off</div>"),
+              std::string::npos);
+    EXPECT_NE(file.find("div.events { max-width: 50%; overflow: hidden; font-size: 9.0pt }"),
+              std::string::npos);
+    std::vector<GridTable> grids = gridsOf(file, "overview");
+    ASSERT_EQ(grids.size(), 12u);
+    std::string march = file.substr(file.find(">March 2025<"));
+    march = march.substr(0, march.find("</table>"));
+    EXPECT_NE(march.find("<td class=\"event\">4</td><td class=\"weekend\">5</td>"),
+              std::string::npos)
+        << march;
+    EXPECT_NE(march.find("<td class=\"weekend\">1</td>"), std::string::npos);
+    expectAsciiWithCrLfLines(file);
+}
+#endif
+
 } // namespace

@@ -40,11 +40,18 @@ rule (6.35 mm) to wide rule (8.7 mm) apart, allowing 0.1 mm for rounding, at one
 for 2 mm more above each week's first day with --week-start; the notes reaching down to
 within a line of the bottom margin. Weekend rules heavier than the others. At another
 scale a month may take more sheets, each under its heading. It prints what it measured.
+
+With --events the checker writes calendar files of its own (holidays, birthdays, a trip
+across a month's end, timed events, a summary in Japanese and one too long for its line)
+and gives them to the generator with --time-zone UTC: each day's events must then be on
+its line, after its weekday, in the planner's order, within the first half of its rule,
+never split from it; a day off's rule is as heavy as the weekend's.
 """
 
 import argparse
 import datetime
 import glob
+import html
 import os
 import re
 import shutil
@@ -169,6 +176,46 @@ PUNCH_LEFT, PUNCH_RIGHT, PUNCH_OFFSET, PUNCH_REACH = 8.0, 16.0, 40.0, 4.0
 DAY_NAMES = ["sun", "mon", "tue", "wed", "thu", "fri", "sat"]
 DPI = 150  # renders a 0.25 mm rule about 1.5 pixels thick
 BROWSER_TIMEOUT = 150
+# --events: what the checker's calendar files hold, every year alike (yearly rules from
+# 2000): (month, day, days, start time or None, summary, holiday).
+EVENTS = [
+    (1, 1, 1, None, "New Year's Day", True),
+    (5, 1, 1, None, "Labour Day", True),
+    (12, 25, 2, None, "Christmas", True),
+    (3, 14, 1, None, "Anna's birthday", False),
+    (3, 10, 1, "14:00", "Call Tom", False),
+    (3, 10, 1, "09:30", "Dentist", False),
+    (6, 2, 1, "10:00", "会議の準備", False),
+    (7, 29, 7, None, "Trip to the coast", False),
+    (10, 7, 1, None, "Visit to the grandparents in the mountains by the slow train", False),
+]
+# The start times' form: 14:30, or with --lang the language's own (ICU's data).
+TIME_FORMS = {"ja": lambda hour, minute: f"{hour}:{minute:02}"}
+
+
+def write_calendars(folder):
+    """The checker's calendar files for EVENTS: the holidays' and the others'."""
+    paths = []
+    for holidays in (True, False):
+        lines = ["BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Monthwright print check//EN"]
+        for k, (month, day, days, time, summary, holiday) in enumerate(EVENTS):
+            if holiday != holidays:
+                continue
+            start = datetime.date(2000, month, day)
+            lines += ["BEGIN:VEVENT", f"UID:print-{k}", f"SUMMARY:{summary}",
+                      "RRULE:FREQ=YEARLY"]
+            if time:
+                lines.append(f"DTSTART:{start:%Y%m%d}T{time.replace(':', '')}00Z")
+            else:
+                end = start + datetime.timedelta(days)
+                lines += [f"DTSTART;VALUE=DATE:{start:%Y%m%d}", f"DTEND;VALUE=DATE:{end:%Y%m%d}"]
+            lines.append("END:VEVENT")
+        lines.append("END:VCALENDAR")
+        path = os.path.join(folder, "holidays.ics" if holidays else "events.ics")
+        with open(path, "w", encoding="utf-8", newline="") as file:
+            file.write("\r\n".join(lines) + "\r\n")
+        paths.append(path)
+    return ["--holidays", paths[0], "--events", paths[1], "--time-zone", "UTC"]
 
 
 class Failure(Exception):
@@ -194,9 +241,11 @@ def run(command, timeout, env=None):
 
 def generate(generator, folder, year, options):
     """Runs the generator command for `year` into a new, empty `folder`, `options` after
-    it; the file's path."""
+    it (with --events the calendar files, written into it); the file's path."""
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
+    if "--events" in options:
+        options = [o for o in options if o != "--events"] + write_calendars(folder)
     previous = year - 1  # Gauss's rule for 1 January, for any year
     weekday = (1 + 5 * (previous % 4) + 4 * (previous % 100) + 6 * (previous % 400)) % 7
     fields = {"{dir}": folder, "{year}": str(year), "{weekday}": str(weekday)}
@@ -252,7 +301,8 @@ def words_by_page(pdf):
     xhtml = run(["pdftotext", "-bbox", pdf, "-"], 60)
     pages = []
     for body in re.findall(r"<page [^>]*>(.*?)</page>", xhtml, re.S):
-        words = [(float(a), float(b), float(c), float(d), text) for a, b, c, d, text in
+        words = [(float(a), float(b), float(c), float(d), html.unescape(text))
+                 for a, b, c, d, text in
                  re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
                             r'yMax="([\d.]+)">([^<]*)</word>', body)]
         pages.append(words)
@@ -351,6 +401,27 @@ class Expected:
         start = month_of(args.start_month) if args.start_month else 1
         self.months = [(args.year + (start - 1 + k) // 12, (start - 1 + k) % 12 + 1)
                        for k in range(12)]
+        self.events = {}  # each day's (order, text, holiday)
+        for k, (month, day, days, time, summary, holiday) in enumerate(EVENTS if args.events else []):
+            # The small calendars show the month before the twelve and the one after.
+            for year in (self.months[0][0] - 1, self.months[0][0], self.months[0][0] + 1):
+                first = datetime.date(year, month, day)
+                for n in range(days):
+                    shown = ""
+                    if time and not n:
+                        hour, minute = map(int, time.split(":"))
+                        shown = (TIME_FORMS[args.lang](hour, minute) if args.lang else time) + " "
+                    text = ("\u2192 " if n else "") + shown + summary
+                    rank = (1 if time and not n else 0, time or "", not holiday, k)
+                    self.events.setdefault(first + datetime.timedelta(n), []).append(
+                        (rank, text, holiday))
+
+    def events_text(self, day):
+        """The day's events as its line shows them, uncut."""
+        return " \u00b7 ".join(entry[1] for entry in sorted(self.events.get(day, [])))
+
+    def day_off(self, day):
+        return any(entry[2] for entry in self.events.get(day, []))
 
     def bottom_margin(self):
         """The sheet's own margin at its foot: 12 mm on paper, 5 mm on a tablet's screen."""
@@ -444,6 +515,19 @@ def same_text(seen, wanted):
         a == b or (a == "\ufffd" and ord(b) > 0x7F) for a, b in zip(seen, wanted))
 
 
+def cut_short(seen, wanted, day_length, clipped):
+    """Whether `seen` is `wanted` with its events cut: the day's text, a start of the
+    events (some of the first at least), "..." and or "+N"; or, `clipped`, a start of them
+    alone, where the browser's print scale shrinks the box that holds them but not their
+    type, and the box hides the rest."""
+    match = re.match(r"(.*?)(\.\.\.)?(\+\d+)?$", seen[day_length:])
+    shown = match.group(1)
+    if not (match.group(2) or match.group(3) or clipped) or not shown:
+        return False
+    return same_text(seen[:day_length], wanted[:day_length]) and \
+        same_text(shown, wanted[day_length:day_length + len(shown)])
+
+
 def squeezed(text):
     """Without spaces, and with the compatibility forms that a PDF's text may map some
     glyphs to (Kangxi radicals for CJK letters) as the letters."""
@@ -523,7 +607,7 @@ def margin_problems(sheet, image, image_path, w_pt, h_pt, expected):
 def grid_problems(title, words, bold, expected, year, month):
     return sheet_grids.check_grid(words, bold, title, year, month, expected.grid_week_start,
                                   expected.week_numbers, expected.weekend,
-                                  expected.short_weekdays, week_number)
+                                  expected.short_weekdays, week_number, expected.day_off)
 
 
 def neighbours(year, month):
@@ -667,6 +751,7 @@ def check_pdf(pdf, expected, temp, name):
 
     pitches, gaps, notes_steps, day_starts, notes_starts, edges, room = [], [], [], [], [], [], []
     weekend_rules, other_rules = [], []
+    event_shares = []  # how far along its rule each day's events reach
     headings = [expected.heading(month, year) for year, month in expected.months]
     month_index = -1
     remaining = []  # the days of the current month not yet seen on a sheet
@@ -725,19 +810,32 @@ def check_pdf(pdf, expected, temp, name):
                 problems.append(f"{sheet}: days {[d.day for d in days][:3]}... where "
                                 f"{[d.day for d in planned[number - first][2]][:3]}... belong")
         seen = [squeezed("".join(w[4] for w in line)) for line in day_lines]
-        wanted = [expected.day_text(d) for d in days]
+        wanted = [expected.day_text(d) + squeezed(expected.events_text(d)) for d in days]
+        # Events that do not fit their line: the start of them, cut with "…" (which the
+        # text gives as "..."), and the count of those left out.
+        for index, day in enumerate(days):
+            if index < len(seen) and cut_short(seen[index], wanted[index],
+                                               len(expected.day_text(day)), expected.scale != 1):
+                wanted[index] = seen[index]
         if not all(same_text(a, b) for a, b in zip(seen, wanted)) or len(seen) != len(wanted):
             extra = [t for t in seen if t not in wanted]
             missing = [t for t in wanted if t not in seen]
             problems.append(f"{sheet}: text differs; unexpected {extra[:6]}, missing "
                             f"{missing[:6]}, first lines {seen[:3]}")
             continue
+        # Each line as its day's words and its events' words after them.
+        event_words = []
+        for index, (day, line) in enumerate(zip(days, day_lines)):
+            cut = next((k for k in range(1, len(line) + 1) if same_text(
+                squeezed("".join(w[4] for w in line[:k])), expected.day_text(day))), len(line))
+            event_words.append(line[cut:])
+            day_lines[index] = line[:cut]
         known = KNOWN_WEEKS.get(expected.week_start, {})
         for day, line in zip(days, day_lines):
             if day in known and expected.week_label(day) and line[0][4] != f"W{known[day]:02d}":
                 problems.append(f"{sheet}: {day} in {line[0][4]}, not week {known[day]}")
             # The day and its weekday in bold on the weekend, the week's number never.
-            weekend = day.weekday() in expected.weekend
+            weekend = day.weekday() in expected.weekend or expected.day_off(day)
             if expected.week_label(day) and bold_in(number)(line[0]):
                 problems.append(f"{sheet}: the week label {line[0][4]} in bold")
             if any(bold_in(number)(word) != weekend for word in line[-2:]):
@@ -771,6 +869,18 @@ def check_pdf(pdf, expected, temp, name):
             problems.append(f"{sheet}: {len(day_rules)} rules for {len(days)} days")
             continue
         for index, (top, bottom, left, right) in enumerate(day_rules):
+            # The day's events: after its weekday, within the first half of its rule, on
+            # its line between the rule above and its own.
+            events = event_words[index]
+            if events:
+                right_end = max(w[2] for w in events) * px
+                if right_end > (left + right) / 2 + 2:
+                    problems.append(f"{sheet}: the events of {days[index]} reach "
+                                    f"{(right_end - left) / (right - left):.0%} of its rule")
+                upper = day_rules[index - 1][1] if index > 0 else 0
+                if any(w[1] * px < upper or w[3] * px > top + 1 for w in events):
+                    problems.append(f"{sheet}: the events of {days[index]} leave their line")
+                event_shares.append((right_end - left) / (right - left))
             # Each rule lies under its own day, above the next: the line is not split.
             below = day_lines[index][-2][5] * px - 2
             above = day_lines[index + 1][0][1] * px if index + 1 < len(day_lines) else image_h
@@ -798,8 +908,9 @@ def check_pdf(pdf, expected, temp, name):
             lowest = max(r[1] for r in rules) / mm_px
             room.append(expected.laid_out_height - expected.bottom_margin() - lowest)
         thickness = [bottom - top + 1 for top, bottom, _, _ in day_rules]
-        weekend = [t for t, d in zip(thickness, days) if d.weekday() in expected.weekend]
-        other = [t for t, d in zip(thickness, days) if d.weekday() not in expected.weekend]
+        off = [expected.day_off(d) or d.weekday() in expected.weekend for d in days]
+        weekend = [t for t, o in zip(thickness, off) if o]
+        other = [t for t, o in zip(thickness, off) if not o]
         # Scaled, the browsers snap both rules to whole pixels of their own: only the
         # thinnest weekend rule no thinner than the thickest other, and heavier overall.
         lighter = weekend and other and (
@@ -849,7 +960,11 @@ def check_pdf(pdf, expected, temp, name):
         gap = f"; weeks' first lines {min(gaps):.2f} mm below" if gaps else ""
         notes = (f"; notes at {min(notes_steps):.2f} to {max(notes_steps):.2f} mm"
                  if notes_steps else "")
-        print(f"{name}: {count} sheets of {paper}; line pitch {min(pitches):.2f} to "
+        if expected.events and not event_shares:
+            problems.append("no events on any line")
+        shares = (f"; events within {max(event_shares):.0%} of their rules"
+                  if event_shares else "")
+        print(f"{name}: {count} sheets of {paper}{shares}; line pitch {min(pitches):.2f} to "
               f"{max(pitches):.2f} mm{gap}{notes}; day rules from {min(day_starts):.2f} mm; "
               f"rules {min(other_rules)}-{max(other_rules)} px thick" +
               (f", at weekends {min(weekend_rules)}-{max(weekend_rules)} px"
@@ -879,6 +994,8 @@ def main():
     parser.add_argument("--mini-calendars", action="store_true")
     parser.add_argument("--weekend")
     parser.add_argument("--device", choices=sorted(DEVICES))
+    parser.add_argument("--events", action="store_true",
+                        help="the checker's calendar files given to the generator")
     parser.add_argument("--scale", type=float, default=1)
     parser.add_argument("way")
     parser.add_argument("year", type=int)
@@ -900,6 +1017,8 @@ def main():
             options.append("--" + flag.replace("_", "-"))
     if args.way.startswith("program-") and not args.device:
         options.append("--pdf")
+    if args.events:
+        options.append("--events")
     if args.scale != 1:
         options_name = f" at {args.scale:.0%}"
     else:

@@ -88,10 +88,11 @@ def expected_rows(year, month, week_start):
 
 
 def check_grid(words, bold, title, year, month, week_start, week_numbers, weekend,
-               weekday_names, week_number):
+               weekday_names, week_number, day_off=lambda date: False):
     """What is wrong with the grid of `month` of `year` made of `words` (its title left
     out): `bold` says which words are bold; `weekend` holds datetime's weekdays; the names
-    the columns must have from `week_start` on; week_number(date, start) the rule."""
+    the columns must have from `week_start` on; week_number(date, start) the rule;
+    day_off(date) whether a day is a holiday, in bold as the weekend."""
     import datetime
     problems = []
     rows = rows_of(words)
@@ -136,7 +137,7 @@ def check_grid(words, bold, title, year, month, week_start, week_numbers, weeken
             continue
         for column, word in placed.items():
             weekday = (week_start + column) % 7
-            if bold(word) != (weekday in weekend):
-                problems.append(f"{title}: {word[4]} {'not ' if weekday in weekend else ''}"
-                                f"in bold")
+            marked = weekday in weekend or day_off(datetime.date(year, month, int(word[4])))
+            if bold(word) != marked:
+                problems.append(f"{title}: {word[4]} {'not ' if marked else ''}in bold")
     return problems
