@@ -161,14 +161,24 @@ std::string placeOf(const RECT& rect) {
            std::to_string(rect.right) + "," + std::to_string(rect.bottom);
 }
 
-// Over a main window on a second monitor the box is kept inside that monitor's work area,
-// not the first's. One monitor here unless run by on_two_monitors.sh, which says so.
-TEST_F(AboutBox, StaysOnTheMonitorOfTheMainWindow) {
-    MONITORINFO monitor;
-    if (!secondMonitor(monitor)) {
-        if (std::getenv("MONTHWRIGHT_TWO_MONITORS")) FAIL() << "the second monitor is missing";
-        GTEST_SKIP() << "one monitor";
+// The program started only where there is a second monitor: one monitor here unless run
+// by on_two_monitors.sh, which says so. Skipped, the test starts and ends nothing.
+class AboutBoxOnASecondMonitor : public AboutBox {
+protected:
+    void SetUp() override {
+        if (!secondMonitor(monitor)) {
+            if (std::getenv("MONTHWRIGHT_TWO_MONITORS")) FAIL() << "the second monitor is missing";
+            GTEST_SKIP() << "one monitor";
+        }
+        AboutBox::SetUp();
     }
+
+    MONITORINFO monitor;
+};
+
+// Over a main window on a second monitor the box is kept inside that monitor's work area,
+// not the first's.
+TEST_F(AboutBoxOnASecondMonitor, StaysOnTheMonitorOfTheMainWindow) {
     // As on Windows, the work area lies inside its monitor and off the primary one. (Wine 10
     // given monitors by Xinerama alone puts them all at 0,0, but their work areas apart.)
     RECT area = monitor.rcWork, inside = {}, onPrimary = {};
