@@ -5,6 +5,8 @@
 // of years far back and far ahead, negative years among them.
 #include <unicode/ucal.h>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "pages/week_number.h"
@@ -37,16 +39,20 @@ public:
         EXPECT_TRUE(U_SUCCESS(error)) << u_errorName(error);
         return value;
     }
+    // Kept once asked: ICU works out an actual maximum the long way.
     int yearLength(int year) {
+        auto known = lengths.find(year);
+        if (known != lengths.end()) return known->second;
         moveTo(year, 0);
         UErrorCode error = U_ZERO_ERROR;
         int length = ucal_getLimit(calendar, UCAL_DAY_OF_YEAR, UCAL_ACTUAL_MAXIMUM, &error);
         EXPECT_TRUE(U_SUCCESS(error)) << u_errorName(error);
-        return length;
+        return lengths[year] = length;
     }
 
 private:
     UCalendar* calendar = nullptr;
+    std::map<int, int> lengths;
 };
 
 // The days of `year` from `first` to `last` (0 = 1 January, counted on into the next
@@ -54,10 +60,11 @@ private:
 void expectDays(IcuWeeks& icu, int weekStart, int year, int first, int last, int& failures) {
     int length = icu.yearLength(year);
     int previousLength = icu.yearLength(year - 1);
+    int nextLength = last >= length ? icu.yearLength(year + 1) : 0;
     for (int day = first; day <= last && failures < 20; ++day) {
         int inYear = day < length ? year : year + 1;
         int dayOfYear = day < length ? day : day - length;
-        int thisLength = day < length ? length : icu.yearLength(year + 1);
+        int thisLength = day < length ? length : nextLength;
         int beforeLength = day < length ? previousLength : length;
         icu.moveTo(inYear, dayOfYear);
         int weekday = icu.field(UCAL_DAY_OF_WEEK) - UCAL_SUNDAY;
