@@ -13,6 +13,7 @@ of the wall time and of the largest resident set, and the size of the files writ
   edition-linked the same with Cairo and Pango preloaded, as if the program linked them
   pdf-latin      --print-only --pdf of a year with --overview and --mini-calendars
   pdf-cjk        the same in Japanese, whose Noto Sans CJK is subset into the file
+  fontconfig     fc-match sans: fontconfig's own start and one match, under every PDF run
 Figures only: nothing here passes or fails.
 """
 
@@ -62,6 +63,7 @@ def main():
                        "-o", f"{work}/latin", "2026"], env),
         "pdf-cjk": ([program, "--print-only", "--pdf", "--overview", "--mini-calendars",
                      "--lang", "ja", "-o", f"{work}/cjk", "2026"], env),
+        "fontconfig": (["/usr/bin/fc-match", "sans"], env),
     }
     times = {name: [] for name in ways}
     for _ in range(runs):
@@ -72,8 +74,7 @@ def main():
     for name, (command, environment) in ways.items():
         spread = statistics.quantiles(times[name], n=10)
         memory = statistics.median(resident(command, environment) for _ in range(max(runs // 10, 3)))
-        folder = command[command.index("-o") + 1]
-        pdf = os.path.join(folder, "print.pdf")
+        pdf = os.path.join(command[command.index("-o") + 1], "print.pdf") if "-o" in command else ""
         size = f"{os.path.getsize(pdf) / 1000:.0f}" if os.path.exists(pdf) else "-"
         print(f"{name:16} {statistics.median(times[name]):10.1f} {spread[0]:7.1f} "
               f"{spread[-1]:7.1f} {memory / 1024:13.1f} {size:>13}")
