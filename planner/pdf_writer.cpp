@@ -248,8 +248,8 @@ private:
             }
             bool marked = line.weekend || line.dayOff;
             const PdfType& style = marked ? bold : regular;
-            double top = line.y - kTextAboveRule - kDayLineHeight * regular.size;
-            double baseline = PdfText::baselineIn(regular, top, kDayLineHeight);
+            double baseline =
+                PdfText::baselineIn(regular, lineTop(regular, line.y), kDayLineHeight);
             if (line.week > 0) {
                 char label[16];
                 std::snprintf(label, sizeof label, "W%02d", line.week);
@@ -264,12 +264,18 @@ private:
         }
     }
 
+    // The top of a line of `type` in a day's cell whose content ends at `bottom`, as the
+    // style sheet sets it: its line box above the cell's padding.
+    static double lineTop(const PdfType& type, double bottom) {
+        return bottom - kTextAboveRule - kDayLineHeight * type.size;
+    }
+
     // A day's events at the start of its rule, above it as the style sheet's box stands on
     // it, and kept within that box's half of the rule as the browser's overflow is.
     void drawEvents(const PlanLine& line, double left, double bottom) {
         if (line.events.empty() && line.eventsLeftOut == 0) return;
         const PdfType& style = typeset->type(sheet.eventsFontSize, false);
-        double top = bottom - kTextAboveRule - kDayLineHeight * style.size;
+        double top = lineTop(style, bottom);
         std::string text = line.events;
         if (line.eventsLeftOut > 0) text += " +" + std::to_string(line.eventsLeftOut);
         typeset->flush();
