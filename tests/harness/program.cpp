@@ -79,14 +79,19 @@ std::string unixLocaleCommand(const Launch& launch, const std::string& executabl
 // CMake gives the Unix path; the program's copies and CreateProcess want a Windows one.
 std::string programPath() { return windowsPathOf(MONTHWRIGHT_EXE); }
 
-// Waits for the probe's answer itself, which it writes whole, however short its life.
+// Waits for the probe's answer itself, however short its life. The answer counts once it
+// reads whole: under Wine the file's name can be listed a moment before it opens.
 LocaleSeen localeSeenBy(const Launch& launch) {
     ScratchFolder scratch("locale");
     std::string answer = scratch.file("seen.txt");
     Launch probe = launch;
     probe.executable = executableDirectory() + "report_locale.exe";
     probe.arguments = "\"" + answer + "\"";
-    auto answered = [&] { return fileExists(answer); };
+    std::string seen;
+    auto answered = [&] {
+        seen = readFile(answer);
+        return !seen.empty() && seen.back() == '\n';
+    };
     if (probe.unixLocale.empty()) {
         Program program(probe);
         waitFor(answered, kStartTimeoutMs);
@@ -95,7 +100,7 @@ LocaleSeen localeSeenBy(const Launch& launch) {
     }
     unsigned codePage = 0;
     unsigned long locale = 0;
-    std::istringstream(readFile(answer)) >> codePage >> locale;
+    std::istringstream(seen) >> codePage >> locale;
     return {codePage, static_cast<LCID>(locale)};
 }
 
